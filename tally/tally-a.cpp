@@ -1,0 +1,29 @@
+// tally-a: writes the expansion of cumulative counts whose consecutive steps are 0 or 1.
+// Method: streams the counts with formatted scanning, writing each item as its count is read.
+// Cost: O(n) time, O(1) memory. Limited: any other step (2 or more, or a decrease) stops the
+// program with a failed-check report and status 1, after flushing the items already written.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "stream_counts.h"
+
+namespace {
+
+// The report names the check the way an assertion on line 10 of this program's source would.
+[[noreturn]] void failStepCheck() {
+  std::fflush(stdout);
+  std::fputs("tally-a:10: check failed: x == prev || x == prev + 1\n", stderr);
+  std::exit(1);
+}
+
+}  // namespace
+
+int main() {
+  streamCounts([](int32_t item, int32_t prev, int32_t x) {
+    int64_t step = int64_t{x} - prev;
+    if (step != 0 && step != 1) failStepCheck();
+    if (step == 1) std::printf("%d ", item);
+  });
+  return 0;
+}

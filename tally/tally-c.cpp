@@ -1,0 +1,64 @@
+// tally-c: writes the first m items of the expansion of n cumulative counts.
+// Method: keeps all counts, builds the whole expansion in memory, then writes its prefix.
+// Cost: O(n + length of the expansion) time and memory. m beyond the expansion writes only what
+// the expansion holds; an expansion larger than the machine's memory is refused with an error.
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <vector>
+
+#include "fail.h"
+#include "memory.h"
+
+namespace {
+
+std::vector<int32_t> readCounts(int32_t n) {
+  uint64_t size = static_cast<uint64_t>(std::max(n, 0));
+  if (!fitsInMemory(size, sizeof(int32_t)))
+    fail(std::to_string(size) + " counts need " + gibibytes(size, sizeof(int32_t)));
+  std::vector<int32_t> counts(size, 0);
+  // Counts missing at the end of the input stay 0.
+  for (int32_t& count : counts)
+    if (!(std::cin >> count)) break;
+  return counts;
+}
+
+uint64_t expansionLength(const std::vector<int32_t>& counts) {
+  uint64_t length = 0;
+  int32_t prev = 0;
+  for (int32_t count : counts) {
+    if (count > prev) length += static_cast<uint64_t>(int64_t{count} - prev);
+    prev = count;
+  }
+  return length;
+}
+
+std::vector<int32_t> expand(const std::vector<int32_t>& counts) {
+  uint64_t length = expansionLength(counts);
+  if (!fitsInMemory(length, sizeof(int32_t)))
+    fail("the expansion of " + std::to_string(length) + " items needs " +
+         gibibytes(length, sizeof(int32_t)));
+  std::vector<int32_t> items;
+  items.reserve(length);
+  int32_t prev = 0;
+  for (size_t i = 0; i < counts.size(); ++i) {
+    for (int64_t copies = int64_t{counts[i]} - prev; copies > 0; --copies)
+      items.push_back(static_cast<int32_t>(i + 1));
+    prev = counts[i];
+  }
+  return items;
+}
+
+}  // namespace
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
+  int32_t m = 0, n = 0;
+  std::cin >> m >> n;
+  std::vector<int32_t> items = expand(readCounts(n));
+  size_t written = std::min(static_cast<size_t>(std::max(m, 0)), items.size());
+  for (size_t i = 0; i < written; ++i) std::cout << items[i] << ' ';
+  std::cout << std::endl;
+  return 0;
+}

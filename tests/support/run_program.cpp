@@ -1,0 +1,93 @@
+// Runs a program with its standard streams on temporary files, so that neither side can block on
+// a full pipe however much either writes.
+#include "support/run_program.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace {
+
+struct TempFile {
+  std::string path;
+  int fd = -1;
+  TempFile() {
+    std::string pattern = ::testing::TempDir() + "run_program_XXXXXX";
+    fd = mkstemp(pattern.data());
+    if (fd < 0) throw std::runtime_error("cannot create a temporary file in " + testing::TempDir());
+    path = pattern;
+  }
+  ~TempFile() {
+    close(fd);
+    unlink(path.c_str());
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+};
+
+std::string quoted(const std::string& text) {
+  std::string result = "'";
+  for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return result + "'";
+}
+
+}  // namespace
+
+std::string readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+RunResult runProgram(const std::string& program, const std::string& input,
+                     const std::vector<std::string>& args) {
+  TempFile in, out, err;
+  if (write(in.fd, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
+    throw std::runtime_error("cannot write the input of " + program);
+  lseek(in.fd, 0, SEEK_SET);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in.fd, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out.fd, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err.fd, STDERR_FILENO);
+
+  std::string path = std::string(PROGRAM_DIR) + "/" + program;
+  std::vector<char*> argv{path.data()};
+  std::vector<std::string> argsCopy = args;
+  for (std::string& arg : argsCopy) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  pid_t pid = 0;
+  int spawnError = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawnError != 0) throw std::runtime_error("cannot start " + path);
+
+  int wstatus = 0;
+  while (waitpid(pid, &wstatus, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("lost track of " + path);
+  }
+  RunResult result;
+  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  result.out = readFile(out.path);
+  result.err = readFile(err.path);
+  return result;
+}
+
+std::string shellLine(const std::string& program, const std::string& input,
+                      const std::vector<std::string>& args) {
+  std::string line = "printf %s " + quoted(input) + " | build/bin/" + program;
+  for (const std::string& arg : args) line += " " + quoted(arg);
+  return line;
+}

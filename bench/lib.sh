@@ -6,7 +6,7 @@ measure() {
   shift 3
   local report
   report=$(mktemp)
-  /usr/bin/time -f '%e %M' -o "$report" "$root/build/bin/$program" "$@" <"$input" >/dev/null || true
+  /usr/bin/time -f '%e %M' -o "$report" "$root/$builddir/bin/$program" "$@" <"$input" >/dev/null || true
   read -r seconds kib <"$report"
   rm -f "$report"
   printf '%-16s %-44s %8s s %10s MiB\n' "$program" "$label" "$seconds" "$((kib / 1024))"

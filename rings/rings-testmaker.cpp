@@ -1,0 +1,184 @@
+// rings-testmaker: writes one random rings test for the arguments C (outer radius), n (passages)
+// and the order flag; the same arguments always give the same bytes.
+// Method: draws a ring (r = isqrt of a value in 1 … C², so larger rings are likelier) and a side
+// per passage, discarding full sides; then per side either shuffles the full position lists (a
+// crowded side) or draws distinct positions one by one (a sparse side); a swap draw per passage,
+// a shuffle of all passages, and finally the outside and inside points.
+// Cost: O(n log n) time and O(n) memory, except that filling a side of ring |C| takes about C²
+// draws per passage, so n near 4·C² costs about 8·|C|³ draws. Limited: n above 4·C² and
+// |C| ≥ 2^30 are refused with an error before anything is written; C = 0 with n > 0, C < 0 and
+// C ≥ 10^9 end in the random source's failure report (status 3) at the draw with an empty range.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fail.h"
+#include "memory.h"
+#include "random_source.h"
+
+namespace {
+
+constexpr int32_t kMaxCoordinate = 1000000000;
+constexpr int64_t kRadiusLimit = int64_t{1} << 30;
+
+struct Passage {
+  int32_t x1, y1, x2, y2;
+};
+
+// (r, s) → number of passages on side s of ring r; visited in (r, s) order.
+using CountTable = std::map<std::pair<int32_t, int32_t>, int32_t>;
+
+// The argument-count stops, reported the way a failed check on that line of this program's
+// original source reports them, after everything written so far.
+[[noreturn]] void failArgumentCheck(int32_t line, const char* condition) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s:%d: check failed: %s\n", PROGRAM_NAME, line, condition);
+  std::exit(1);
+}
+
+// The C library's atoi without its undefined overflow: glibc's strtol result truncated to 32 bits.
+int32_t atoiValue(const char* text) {
+  return static_cast<int32_t>(std::strtol(text, nullptr, 10));
+}
+
+// The largest r with r² ≤ x, for 1 ≤ x < 2^60: the extended-precision root is exact or one off.
+int32_t integerSquareRoot(int64_t x) {
+  int64_t root = static_cast<int64_t>(std::sqrt(static_cast<long double>(x)));
+  while (root * root > x) --root;
+  while ((root + 1) * (root + 1) <= x) ++root;
+  return static_cast<int32_t>(root);
+}
+
+// Requests no run can finish (or no 32-bit coordinate can hold), refused before any output.
+void refuseImpossibleRequests(int32_t c, int32_t n) {
+  const int64_t radius = std::abs(int64_t{c});
+  if (radius >= kRadiusLimit)
+    fail("outer radius " + std::to_string(c) + " is out of range: |C| must be below 2^30");
+  // With C = 0 the first draw fails in the random source instead, as it always has.
+  if (c == 0 || n <= 0) return;
+  const int64_t capacity = 4 * radius * radius;
+  if (n > capacity)
+    fail(std::to_string(n) + " passages do not fit in rings 1 to " + std::to_string(radius) +
+         ", which hold at most 4·C² = " + std::to_string(capacity));
+  if (!fitsInMemory(static_cast<uint64_t>(n), sizeof(Passage)))
+    fail(std::to_string(n) + " passages need " + gibibytes(static_cast<uint64_t>(n), sizeof(Passage)));
+}
+
+// Draws a ring and a side per passage until n are placed; a draw that hits a full side (2r − 1
+// passages) is discarded.
+CountTable drawSideCounts(int32_t c, int32_t n) {
+  CountTable counts;
+  const int64_t squareOfC = int64_t{c} * c;
+  for (int32_t placed = 0; placed < n;) {
+    const int32_t r = integerSquareRoot(1 + rnd.next(squareOfC));
+    const int32_t s = rnd.next(0, 3);
+    int32_t& count = counts[{r, s}];
+    if (count == 2 * r - 1) continue;
+    ++count;
+    ++placed;
+  }
+  return counts;
+}
+
+// The first k values of first, first + 1, …, last after a shuffle, ascending.
+std::vector<int32_t> shuffledPrefix(int32_t first, int32_t last, int32_t k) {
+  std::vector<int32_t> values(static_cast<size_t>(last - first + 1));
+  std::iota(values.begin(), values.end(), first);
+  shuffle(values.begin(), values.end());
+  values.resize(static_cast<size_t>(k));
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+// A new value of first … last not yet in `chosen`, redrawn until it is new.
+void addDistinctDraw(int32_t first, int32_t last, std::set<int32_t>& chosen) {
+  int32_t value = rnd.next(first, last);
+  while (chosen.count(value) != 0) value = rnd.next(first, last);
+  chosen.insert(value);
+}
+
+// Outer positions (of 0 … 2r − 1) and inner positions (of 1 … 2r − 1) of k passages of one side,
+// each list ascending. A crowded side shuffles both full lists; a sparse one (k ≤ r / 4) draws
+// outer and inner positions alternately, so memory stays proportional to k.
+std::pair<std::vector<int32_t>, std::vector<int32_t>> choosePositions(int32_t r, int32_t k) {
+  if (k > r / 4) {
+    std::vector<int32_t> outer = shuffledPrefix(0, 2 * r - 1, k);
+    return {outer, shuffledPrefix(1, 2 * r - 1, k)};
+  }
+  std::set<int32_t> outer, inner;
+  for (int32_t i = 0; i < k; ++i) {
+    addDistinctDraw(0, 2 * r - 1, outer);
+    addDistinctDraw(1, 2 * r - 1, inner);
+  }
+  return {{outer.begin(), outer.end()}, {inner.begin(), inner.end()}};
+}
+
+// The passage of side s of ring r from outer position a (on ring r) to inner position b (on
+// ring r − 1). Sides 0 … 3 lie on x = r, y = −r, x = −r, y = r.
+Passage sidePassage(int32_t r, int32_t s, int32_t a, int32_t b) {
+  switch (s) {
+    case 0: return {r, a - r, r - 1, b - r};
+    case 1: return {r - a, -r, r - b, 1 - r};
+    case 2: return {-r, r - a, 1 - r, r - b};
+    default: return {a - r, r, b - r, r - 1};
+  }
+}
+
+// Every side's passages in table order, each end-point order decided by a draw; then shuffled.
+std::vector<Passage> makePassages(const CountTable& counts, int32_t n) {
+  std::vector<Passage> passages;
+  passages.reserve(static_cast<size_t>(std::max(n, 0)));
+  for (const auto& [side, k] : counts) {
+    const auto [r, s] = side;
+    const auto [outer, inner] = choosePositions(r, k);
+    for (int32_t i = 0; i < k; ++i) {
+      Passage passage = sidePassage(r, s, outer[i], inner[i]);
+      if (rnd.next(0, 1) == 1) {
+        std::swap(passage.x1, passage.x2);
+        std::swap(passage.y1, passage.y2);
+      }
+      passages.push_back(passage);
+    }
+  }
+  shuffle(passages.begin(), passages.end());
+  return passages;
+}
+
+// A coordinate of the outside point: magnitude C + 1 … 10^9 first, then its sign.
+int32_t outsideCoordinate(int32_t c) {
+  const int32_t magnitude = rnd.next(c + 1, kMaxCoordinate);
+  return magnitude * (2 * rnd.next(0, 1) - 1);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  registerGen(argc, argv, 1);
+  if (argc < 3) failArgumentCheck(21, "argc >= 3");
+  const int32_t c = atoiValue(argv[1]);
+  const int32_t n = atoiValue(argv[2]);
+  refuseImpossibleRequests(c, n);
+  std::printf("%d %d\n", n, c);
+
+  for (const Passage& p : makePassages(drawSideCounts(c, n), n))
+    std::printf("%d %d %d %d\n", p.x1, p.y1, p.x2, p.y2);
+
+  const int32_t ox = outsideCoordinate(c);
+  const int32_t oy = outsideCoordinate(c);
+  const int32_t ix = rnd.next(-c, c);
+  const int32_t iy = rnd.next(-c, c);
+  if (argc < 4) failArgumentCheck(112, "argc >= 4");
+  if (atoiValue(argv[3]) != 0)
+    std::printf("%d %d %d %d\n", ix, iy, ox, oy);
+  else
+    std::printf("%d %d %d %d\n", ox, oy, ix, iy);
+  return 0;
+}

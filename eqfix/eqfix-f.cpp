@@ -1,0 +1,102 @@
+// eqfix-f: restores each equation with "=" and "+" only (t is read and ignored), complete within
+// those characters: "Fail" exactly when no such candidate is valid.
+// Method: for every stretch of digits, the set of residues it can take as a side (a bit set of p
+// bits) and, per residue, where its last "+" stands (`lastPlus`); then the shared common-value
+// search, and the "+" signs read back from `lastPlus` without a search.
+// Cost: time n³ · p for the side sets, up to p · n² · k for the search; memory about
+// n² · (4p + p/8 + 8) bytes, so any p from 1 up as far as memory allows. 64-bit residues.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "residue_stages.h"
+
+namespace {
+
+// sideSets: n × n bit sets of p bits; lastPlus: n × n × p digit indexes (−1: one factor).
+struct SideTables {
+  int32_t n, p;
+  size_t words;  // 64-bit words per set
+  std::vector<uint64_t> sideSets;
+  std::vector<int32_t> lastPlus;
+
+  size_t stretch(int32_t l, int32_t r) const { return static_cast<size_t>(l) * n + r; }
+  uint64_t* set(int32_t l, int32_t r) { return &sideSets[stretch(l, r) * words]; }
+  bool has(int32_t l, int32_t r, int32_t v) const {
+    return sideSets[stretch(l, r) * words + v / 64] >> (v % 64) & 1;
+  }
+  int32_t* plus(int32_t l, int32_t r) { return &lastPlus[stretch(l, r) * p]; }
+};
+
+uint64_t bytesPerStretch(int32_t p) {
+  return (static_cast<uint64_t>(p) + 63) / 64 * sizeof(uint64_t) +
+         static_cast<uint64_t>(p) * sizeof(int32_t) + sizeof(int64_t);
+}
+
+// Stage 2, by increasing length: the stretch as one factor, then each split before its last
+// factor s[m..r], added to every side value of s[l..m-1]. The later write wins, so lastPlus
+// keeps the split point furthest right.
+SideTables sideTables(const std::vector<std::vector<int64_t>>& factorValue, int32_t n, int32_t p) {
+  const size_t words = (static_cast<size_t>(p) + 63) / 64;
+  const size_t cells = static_cast<size_t>(n) * n;
+  SideTables tables{n, p, words, std::vector<uint64_t>(cells * words),
+                    std::vector<int32_t>(cells * p)};
+  for (int32_t length = 1; length <= n; ++length) {
+    for (int32_t l = 0; l + length <= n; ++l) {
+      const int32_t r = l + length - 1;
+      uint64_t* sides = tables.set(l, r);
+      int32_t* plus = tables.plus(l, r);
+      const int64_t whole = factorValue[l][r];
+      sides[whole / 64] |= uint64_t(1) << (whole % 64);
+      plus[whole] = -1;
+      for (int32_t m = l + 1; m <= r; ++m) {
+        const int64_t last = factorValue[m][r];
+        const uint64_t* left = tables.set(l, m - 1);
+        for (size_t word = 0; word < words; ++word) {
+          for (uint64_t bits = left[word]; bits != 0; bits &= bits - 1) {
+            const int64_t u = static_cast<int64_t>(word * 64) + __builtin_ctzll(bits);
+            int64_t w = u + last;  // both below p, so one subtraction reduces it
+            if (w >= p) w -= p;
+            sides[w / 64] |= uint64_t(1) << (w % 64);
+            plus[w] = m - 1;
+          }
+        }
+      }
+    }
+  }
+  return tables;
+}
+
+// Stage 4, "+" signs: from the right end of each side, follow lastPlus to the previous split,
+// taking the last factor's value off the side value.
+void markPluses(SideTables& tables, const std::vector<std::vector<int64_t>>& factorValue,
+                const SideSplit& split, OperatorMarks& marks) {
+  for (size_t j = 1; j < split.cuts.size(); ++j) {
+    const int32_t a = split.cuts[j - 1];
+    int32_t r = split.cuts[j] - 1, v = split.commonValue;
+    for (int32_t i = tables.plus(a, r)[v]; i != -1; i = tables.plus(a, r)[v]) {
+      marks[i] = '+';
+      const int32_t difference = v - static_cast<int32_t>(factorValue[i + 1][r]);
+      v = difference < 0 ? difference + tables.p : difference;
+      r = i;
+    }
+  }
+}
+
+std::string restoreEquation(const EqfixTest& test) {
+  requireStretchTables(test, bytesPerStretch(test.p));
+  const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
+  SideTables tables = sideTables(factorValue, test.n, test.p);
+  const std::optional<SideSplit> split =
+      findCommonValue(test.n, test.k, test.p, [&tables](int32_t first, int32_t last, int32_t v) {
+        return tables.has(first, last, v);
+      });
+  if (!split) return "Fail";
+  OperatorMarks marks = equalsMarks(*split, test.n);
+  markPluses(tables, factorValue, *split, marks);
+  return equationLine(test, marks);
+}
+
+}  // namespace
+
+int main() { return answerEachTest(INT32_MAX, restoreEquation); }

@@ -1,0 +1,180 @@
+// The stages every residue-table equation solver (eqfix-d, eqfix-e, eqfix-f, eqfix-g) shares:
+// the test loop with its input checks, factor residues, the common-value search that cuts the
+// digits into k + 1 sides of one value, the "=" marks, and the output line. Each solver brings
+// its own side sets and "+" (and "*") rebuild.
+//
+// API, in the order a solver uses it:
+//   answerEachTest(pLimit, solve)   main loop; solve(const EqfixTest&) -> line without "\n",
+//                                   called only for 0 <= k < n, 1 <= p <= pLimit, digits checked
+//   requireStretchTables(test, bytesPerStretch)   stop, naming the size, before allocating tables
+//                                   of n² stretch cells that would not fit in memory
+//   factorValues<Value>(test)       stage 1: [i][j] = residue of s[i..j] as one factor (i <= j)
+//   findCommonValue(n, k, p, canTake)   stage 3: smallest value, sides as far right as possible;
+//                                   canTake(first, last, value) says whether s[first..last] can
+//                                   be a side of that value; gives {commonValue, cuts} or nothing
+//   equalsMarks(split, n)           "=" after the last digit of every side but the last
+//   equationLine(test, marks)       the digits with each mark written after its digit
+//   fullMask<Bits>(p), orAddedModulo(into, set, d, p, mask)   fixed-size bit-set residue sets
+// Cost: stage 1 n² steps; stage 3 at most p · n² · (k + 2) steps, all p values on "Fail".
+#pragma once
+
+#include <algorithm>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fail.h"
+#include "memory.h"
+
+struct EqfixTest {
+  int32_t number;  // 1-based, for error messages
+  int32_t n, k, p, t;
+  std::string s;  // only its first n characters are used
+};
+
+// Operator marks: for each digit, the character written after it, or '\0' for none.
+using OperatorMarks = std::vector<char>;
+
+// The input faults no solver can work through: a modulus outside 1..pLimit, or fewer than n
+// digits at the start of s.
+inline void checkTest(const EqfixTest& test, int32_t pLimit) {
+  const std::string where = "test " + std::to_string(test.number) + ": ";
+  if (test.p < 1) fail(where + "the modulus " + std::to_string(test.p) + " is below 1");
+  if (test.p > pLimit)
+    fail(where + "the modulus " + std::to_string(test.p) + " is above " + std::to_string(pLimit));
+  if (test.n > 0 && test.s.size() < static_cast<size_t>(test.n))
+    fail(where + "the digit string has " + std::to_string(test.s.size()) +
+         " characters, fewer than n = " + std::to_string(test.n));
+  for (int32_t i = 0; i < test.n; ++i)
+    if (test.s[i] < '0' || test.s[i] > '9')
+      fail(where + "character " + std::to_string(i + 1) + " of the digit string, '" + test.s[i] +
+           "', is not a digit");
+}
+
+// Reads T and answers the tests one at a time, each line written (unflushed) before the next
+// test is read. A test missing at the end of the input keeps the values read last. With k < 0
+// or k >= n no cut into k + 1 non-empty sides exists, so the line is "Fail" without any table.
+template <class Solve>
+int answerEachTest(int32_t pLimit, Solve solve) {
+  std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
+  int32_t tests = 0;
+  std::cin >> tests;
+  EqfixTest test{0, 0, 0, 0, 0, ""};
+  for (int32_t number = 1; number <= tests; ++number) {
+    test.number = number;
+    std::cin >> test.n >> test.k >> test.p >> test.t >> test.s;
+    checkTest(test, pLimit);
+    if (test.k < 0 || test.k >= test.n)
+      std::cout << "Fail\n";
+    else
+      std::cout << solve(test) << '\n';
+  }
+  return 0;
+}
+
+// Stops the run, naming the size, when the tables of a test would not fit in memory: n² stretch
+// cells of `bytesPerStretch` each, plus the (n + 1)² cells of the cut tables (5 bytes each, an
+// upper bound since k < n). Checked before anything is allocated.
+inline void requireStretchTables(const EqfixTest& test, uint64_t bytesPerStretch) {
+  const uint64_t side = static_cast<uint64_t>(test.n) + 1;
+  const uint64_t cells = side * side;
+  const uint64_t cellBytes = bytesPerStretch + sizeof(int32_t) + 1;
+  if (!fitsInMemory(cells, cellBytes))
+    fail("test " + std::to_string(test.number) + ": the tables need " +
+         gibibytes(cells, cellBytes) + ", more than this machine's memory");
+}
+
+// Stage 1: Horner's rule along every stretch, reduced after each digit, in Value arithmetic
+// (the caller picks a width in which 10 · (p − 1) + 9 fits).
+template <class Value>
+std::vector<std::vector<Value>> factorValues(const EqfixTest& test) {
+  std::vector<std::vector<Value>> value(test.n, std::vector<Value>(test.n, 0));
+  for (int32_t i = 0; i < test.n; ++i) {
+    Value running = 0;
+    for (int32_t j = i; j < test.n; ++j) {
+      running = (Value(10) * running + Value(test.s[j] - '0')) % Value(test.p);
+      value[i][j] = running;
+    }
+  }
+  return value;
+}
+
+struct SideSplit {
+  int32_t commonValue;
+  std::vector<int32_t> cuts;  // 0 = b0 < b1 < ... < bK = n; side j is s[b(j-1) .. b(j) - 1]
+};
+
+// Stage 3: tries each common value from 0 upwards; for one value, cutReach(b, j) says whether
+// s[0..b-1] can be cut into j sides of that value and cutFrom(b, j) where the last of them
+// starts, the largest start winning. Needs 0 <= k < n (answerEachTest guarantees it).
+template <class CanTake>
+std::optional<SideSplit> findCommonValue(int32_t n, int32_t k, int32_t p, CanTake canTake) {
+  const int32_t sides = k + 1;
+  const size_t width = static_cast<size_t>(sides) + 1;
+  auto cell = [width](int32_t b, int32_t j) { return static_cast<size_t>(b) * width + j; };
+  std::vector<char> cutReach((static_cast<size_t>(n) + 1) * width);
+  std::vector<int32_t> cutFrom(cutReach.size());
+  for (int32_t value = 0; value < p; ++value) {
+    std::fill(cutReach.begin(), cutReach.end(), 0);
+    std::fill(cutFrom.begin(), cutFrom.end(), 0);
+    cutReach[cell(0, 0)] = 1;
+    cutFrom[cell(0, 0)] = -1;
+    // a increases, so a later write to (b, j) is a larger start: the largest start wins.
+    for (int32_t a = 0; a < n; ++a) {
+      for (int32_t b = a + 1; b <= n; ++b) {
+        if (!canTake(a, b - 1, value)) continue;
+        for (int32_t j = 1; j <= sides; ++j) {
+          if (!cutReach[cell(a, j - 1)]) continue;
+          cutReach[cell(b, j)] = 1;
+          cutFrom[cell(b, j)] = a;
+        }
+      }
+    }
+    if (!cutReach[cell(n, sides)]) continue;
+    SideSplit split{value, std::vector<int32_t>(width)};
+    split.cuts[sides] = n;
+    for (int32_t j = sides; j >= 1; --j) split.cuts[j - 1] = cutFrom[cell(split.cuts[j], j)];
+    return split;
+  }
+  return std::nullopt;
+}
+
+// Stage 4, "=" signs: after the last digit of every side but the last.
+inline OperatorMarks equalsMarks(const SideSplit& split, int32_t n) {
+  OperatorMarks marks(n, '\0');
+  for (size_t j = 1; j + 1 < split.cuts.size(); ++j) marks[split.cuts[j] - 1] = '=';
+  return marks;
+}
+
+// Stage 4, the line: each digit followed by its mark, if any.
+inline std::string equationLine(const EqfixTest& test, const OperatorMarks& marks) {
+  std::string line;
+  line.reserve(2 * static_cast<size_t>(test.n));
+  for (int32_t i = 0; i < test.n; ++i) {
+    line += test.s[i];
+    if (marks[i] != '\0') line += marks[i];
+  }
+  return line;
+}
+
+// Residue sets held as fixed-size bit sets: bits 0 .. p − 1 of Bits (needs p <= Bits).
+template <size_t Bits>
+std::bitset<Bits> fullMask(int32_t p) {
+  std::bitset<Bits> mask;
+  for (int32_t v = 0; v < p; ++v) mask.set(v);
+  return mask;
+}
+
+// ORs into `into` every u + d (mod p) for u in `set`, by two whole-set shifts: the sums that
+// stay below p, and those that reach p, shifted down by p − d (d in 0 .. p − 1).
+template <size_t Bits>
+void orAddedModulo(std::bitset<Bits>& into, const std::bitset<Bits>& set, int32_t d, int32_t p,
+                   const std::bitset<Bits>& mask) {
+  into |= (set << static_cast<size_t>(d)) & mask;
+  into |= set >> static_cast<size_t>(p - d);
+}

@@ -1,0 +1,8 @@
+// squares-check INPUT EXPECTED ANSWER: accepts an answer whose counts are exactly the expected
+// ones; otherwise names the first count that differs. Exit 0 accepted, 1 wrong, 2 malformed.
+#include "checker.h"
+
+int main(int argc, char** argv) {
+  CheckFiles files = readCheckFiles(argc, argv);
+  compareIntegerTokens(files.expected, files.answer);
+}

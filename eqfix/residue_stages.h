@@ -78,12 +78,11 @@ int answerEachTest(int32_t pLimit, Solve solve) {
 }
 
 // Stops the run, naming the size, when the tables of a test would not fit in memory: n² stretch
-// cells of `bytesPerStretch` each, plus the (n + 1)² cells of the cut tables (5 bytes each, an
-// upper bound since k < n). Checked before anything is allocated.
+// cells of `bytesPerStretch` each, plus the cut tables, at most (n + 1)² <= 4n² cells of 5 bytes
+// since k < n, counted as 20 more bytes per stretch. Checked before anything is allocated.
 inline void requireStretchTables(const EqfixTest& test, uint64_t bytesPerStretch) {
-  const uint64_t side = static_cast<uint64_t>(test.n) + 1;
-  const uint64_t cells = side * side;
-  const uint64_t cellBytes = bytesPerStretch + sizeof(int32_t) + 1;
+  const uint64_t cells = static_cast<uint64_t>(test.n) * static_cast<uint64_t>(test.n);
+  const uint64_t cellBytes = bytesPerStretch + 4 * (sizeof(int32_t) + 1);
   if (!fitsInMemory(cells, cellBytes))
     fail("test " + std::to_string(test.number) + ": the tables need " +
          gibibytes(cells, cellBytes) + ", more than this machine's memory");

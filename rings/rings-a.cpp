@@ -1,0 +1,138 @@
+// rings-a: the length of a shortest route from S to T along the rings and through the passages,
+// printed with 15 decimals, or "-1".
+//
+// Method: the vertices are only the passage end points, S and T. Each ring that holds some of
+// them is walked once counter-clockwise from just above the corner (k, −k), its four corners
+// included as waypoints: neighbouring vertices are joined by the length walked between them, and
+// the last vertex closes the cycle back to the first with 8k minus the length walked from the
+// first to the last. Passages are edges of their Euclidean length. Dijkstra's algorithm runs from
+// S and stops when T is taken out.
+//
+// Cost: at most 2n + 2 vertices and O(n) edges; O(n log n) time, whatever C is.
+//
+// Knowingly limited: S and T are tested against C only by their signed maximum coordinate, so a
+// point far out on the negative side is accepted and routed on its own ring. n <= 0 reads no
+// passage line.
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "sparse_route.h"
+
+namespace {
+
+constexpr double kUnreached = 1e100;
+constexpr double kNoRouteLimit = 1e50;
+
+// Point -> vertex number, numbers given as the rings are walked.
+using VertexTable = std::map<Point, int32_t>;
+
+// Radius -> the points on that ring that matter, duplicates allowed until the ring is walked.
+using RingTable = std::map<int32_t, std::vector<Point>>;
+
+int32_t ringOf(Point p) { return std::max(magnitude(p.x), magnitude(p.y)); }
+
+// Position in the counter-clockwise walk of ring k: side 1 (top, x descending), 2 (left,
+// y descending), 3 (bottom, x ascending), 0 (right without its corners, y ascending), sorted
+// 0, 1, 2, 3. Keys are 64-bit so that negating a coordinate cannot overflow.
+std::pair<int32_t, int64_t> ringOrderKey(Point p, int32_t k) {
+  if (p.y == k) return {1, -int64_t{p.x}};
+  if (p.x == wrapNegate(k)) return {2, -int64_t{p.y}};
+  if (p.y == wrapNegate(k)) return {3, p.x};
+  return {0, p.y};
+}
+
+// The points of ring k with its corners, each once, in walking order.
+std::vector<Point> walkingOrder(int32_t k, std::vector<Point> ring) {
+  int32_t m = wrapNegate(k);
+  ring.insert(ring.end(), {{k, k}, {k, m}, {m, k}, {m, m}});
+  std::sort(ring.begin(), ring.end());
+  ring.erase(std::unique(ring.begin(), ring.end()), ring.end());
+  std::sort(ring.begin(), ring.end(),
+            [k](Point a, Point b) { return ringOrderKey(a, k) < ringOrderKey(b, k); });
+  return ring;
+}
+
+// Numbers the ring's vertices in walking order, joins each to the one before it by the length
+// walked, and closes the cycle from the first to the last with 8k minus the length between them.
+void addRingCycle(int32_t k, const std::vector<Point>& ring, const std::set<Point>& points,
+                  VertexTable& vertices, Adjacency& adjacency) {
+  int32_t first = -1, latest = -1;
+  double sinceFirst = 0, sinceLatest = 0;  // whole numbers below 2^53: exact
+  for (size_t i = 0; i < ring.size(); ++i) {
+    Point p = ring[i];
+    if (points.count(p) != 0) {
+      int32_t v = static_cast<int32_t>(adjacency.size());
+      vertices[p] = v;
+      if (first < 0) {
+        adjacency.emplace_back();
+        first = v;
+        sinceFirst = sinceLatest = 0;
+      } else {
+        adjacency[latest].push_back({v, sinceLatest});
+        adjacency.push_back({{latest, sinceLatest}});
+        sinceLatest = 0;
+      }
+      latest = v;
+    }
+    Point next = ring[(i + 1) % ring.size()];
+    int32_t step = wrapAdd(magnitude(wrapSub(next.x, p.x)), magnitude(wrapSub(next.y, p.y)));
+    sinceFirst += step;
+    sinceLatest += step;
+  }
+  if (latest != first) {
+    double firstToLast = sinceFirst - sinceLatest;
+    double closing = static_cast<double>(k) * 4.0 * 2.0 - firstToLast;
+    adjacency[first].push_back({latest, closing});
+    adjacency[latest].push_back({first, closing});
+  }
+}
+
+}  // namespace
+
+int main() {
+  prepareStreams();
+  int32_t n = 0, C = 0;
+  std::cin >> n >> C;
+  std::set<Point> points;
+  std::vector<Segment> passages;
+  RingTable rings;
+  // Once the input has ended every further line reads as zeros: a passage from (0, 0) to itself
+  // adds nothing the start/end line (then also zeros) does not, so such lines are not read.
+  for (int32_t i = 0; i < n && std::cin; ++i) {
+    Segment passage = readSegment(std::cin);
+    points.insert(passage.a);
+    points.insert(passage.b);
+    passages.push_back(passage);
+    rings[ringOf(passage.a)].push_back(passage.a);
+    rings[ringOf(passage.b)].push_back(passage.b);
+  }
+  Segment ends = readSegment(std::cin);
+  points.insert(ends.a);
+  points.insert(ends.b);
+  if (std::max(ends.a.x, ends.a.y) > C || std::max(ends.b.x, ends.b.y) > C) {
+    writeNoRoute();
+    return 0;
+  }
+  rings[ringOf(ends.a)].push_back(ends.a);
+  rings[ringOf(ends.b)].push_back(ends.b);
+
+  VertexTable vertices;
+  Adjacency adjacency;
+  for (const auto& [k, ring] : rings)
+    addRingCycle(k, walkingOrder(k, ring), points, vertices, adjacency);
+  for (const Segment& passage : passages) {
+    int32_t a = vertices[passage.a], b = vertices[passage.b];
+    double length = segmentLength(passage.a, passage.b);
+    adjacency[a].push_back({b, length});
+    adjacency[b].push_back({a, length});
+  }
+  int32_t start = vertices[ends.a], end = vertices[ends.b];
+  std::vector<double> dist = shortestDistances(adjacency, start, kUnreached, end);
+  writeAnswer(dist[end], kNoRouteLimit);
+  return 0;
+}

@@ -1,0 +1,123 @@
+// rings-b: the length of a shortest route from S to T along the rings and through the passages,
+// printed with 15 decimals, or "-1".
+//
+// Method: one graph over the passage end points, S, T and the corners of every ring whose radius,
+// or radius plus one, is the magnitude of a coordinate on some input line (at most C), numbered by
+// first insertion. Vertices on one side line of their ring are joined to their neighbours along
+// it, so each ring inside the structure becomes a closed path through its four corners; passages
+// are edges of their Euclidean length, never merged. Dijkstra's algorithm runs from S until the
+// ordered set is empty, with no early stop.
+//
+// Cost: at most 34(n + 1) vertices and O(n) edges; O(n log n) time, whatever C is.
+//
+// Knowingly limited: S or T with a coordinate of magnitude above C gives "-1" before any search. A
+// passage end point beyond C has no corners, so it is joined only along its own side line. With a
+// negative n no passage line is read and the next four numbers are S and T.
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "sparse_route.h"
+
+namespace {
+
+constexpr double kUnreached = 1000000000000000128.0;      // the smallest double above 10^18
+constexpr double kNoRouteLimit = 500000000000000064.0;    // half of kUnreached
+
+// Point -> vertex number, numbers given in order of first insertion.
+using VertexTable = std::map<Point, int32_t>;
+
+// Per side line: (coordinate along the line, vertex number).
+using SideTable = std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>>;
+
+int32_t vertexOf(VertexTable& table, Point p) {
+  return table.emplace(p, static_cast<int32_t>(table.size())).first->second;
+}
+
+// The corners of rings r and r − 1 for every coordinate magnitude r of the line, so that the
+// ring of each of its points has all four corners (rings beyond C get none).
+void addRingCorners(VertexTable& table, Segment line, int32_t C) {
+  for (int32_t r : {magnitude(line.a.x), magnitude(line.a.y), magnitude(line.b.x),
+                    magnitude(line.b.y)}) {
+    for (int32_t q : {r, wrapSub(r, 1)}) {
+      if (q > C) continue;
+      for (int32_t u : {q, wrapNegate(q)})
+        for (int32_t v : {q, wrapNegate(q)}) vertexOf(table, {u, v});
+    }
+  }
+}
+
+// The end points and ring corners of one input line; returns the end points' vertex numbers.
+std::pair<int32_t, int32_t> addLineVertices(VertexTable& table, Adjacency& adjacency,
+                                            Segment line, int32_t C) {
+  int32_t a = vertexOf(table, line.a);
+  int32_t b = vertexOf(table, line.b);
+  addRingCorners(table, line, C);
+  adjacency.resize(table.size());
+  return {a, b};
+}
+
+bool outsideByMagnitude(Segment ends, int32_t C) {
+  return magnitude(ends.b.x) > C || magnitude(ends.a.x) > C || magnitude(ends.a.y) > C ||
+         magnitude(ends.b.y) > C;
+}
+
+// Joins neighbours along each side line, lines in key order, with their integer distance.
+void joinSideNeighbours(const SideTable& sides, Adjacency& adjacency) {
+  for (const auto& [line, entries] : sides) {
+    std::vector<std::pair<int32_t, int32_t>> sorted = entries;
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t i = 1; i < sorted.size(); ++i) {
+      auto [cA, A] = sorted[i - 1];
+      auto [cB, B] = sorted[i];
+      double w = wrapSub(cB, cA);
+      adjacency[A].push_back({B, w});
+      adjacency[B].push_back({A, w});
+    }
+  }
+}
+
+// Every vertex goes on the vertical side line x when |y| <= |x| and on the horizontal side line
+// y when |x| <= |y|; corners on both.
+void addSideEdges(const VertexTable& table, Adjacency& adjacency) {
+  SideTable vertical, horizontal;
+  for (const auto& [p, v] : table) {
+    if (magnitude(p.y) <= magnitude(p.x)) vertical[p.x].push_back({p.y, v});
+    if (magnitude(p.x) <= magnitude(p.y)) horizontal[p.y].push_back({p.x, v});
+  }
+  joinSideNeighbours(vertical, adjacency);
+  joinSideNeighbours(horizontal, adjacency);
+}
+
+}  // namespace
+
+int main() {
+  prepareStreams();
+  int32_t n = 0, C = 0;
+  std::cin >> n >> C;
+  VertexTable table;
+  Adjacency adjacency;
+  // Once the input has ended every further line reads as zeros: a passage from (0, 0) to itself
+  // adds only the vertices the start/end line then adds in the same order, so such lines are
+  // not read one by one.
+  for (int32_t i = 0; i < n && std::cin; ++i) {
+    Segment passage = readSegment(std::cin);
+    auto [a, b] = addLineVertices(table, adjacency, passage, C);
+    double length = segmentLength(passage.a, passage.b);
+    adjacency[a].push_back({b, length});
+    adjacency[b].push_back({a, length});
+  }
+  Segment ends = readSegment(std::cin);
+  auto [start, end] = addLineVertices(table, adjacency, ends, C);
+  if (outsideByMagnitude(ends, C)) {
+    writeNoRoute();
+    return 0;
+  }
+  addSideEdges(table, adjacency);
+  std::vector<double> dist = shortestDistances(adjacency, start, kUnreached, -1);
+  writeAnswer(dist[end], kNoRouteLimit);
+  return 0;
+}

@@ -1,0 +1,107 @@
+// What the two sparse-graph rings solvers (rings-a, rings-b) share: 32-bit coordinate arithmetic
+// that wraps instead of overflowing, passage lengths in extended precision, Dijkstra's algorithm
+// over an ordered set with removal and reinsertion, and the answer line in fixed notation with
+// 15 decimals.
+//
+// Extended precision is where it decides the printed digits: a passage length is the long double
+// square root of the exact sum of squares, rounded to double when stored; a relaxation candidate
+// is formed and compared in long double and stored rounded to double.
+//
+// Cost of the search: O((V + E) log V) with the ordered set; no vertex is ever marked finished, so
+// a vertex may be taken out again after a later improvement.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <iostream>
+#include <set>
+#include <utility>
+#include <vector>
+
+struct Point {
+  int32_t x = 0, y = 0;
+};
+
+inline bool operator<(const Point& a, const Point& b) {
+  return a.x != b.x ? a.x < b.x : a.y < b.y;
+}
+inline bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
+
+// One input line of four numbers: a passage, or the start and end points.
+struct Segment {
+  Point a, b;
+};
+
+// Numbers missing at the end of the input read as 0.
+inline Segment readSegment(std::istream& in) {
+  Segment line;
+  in >> line.a.x >> line.a.y >> line.b.x >> line.b.y;
+  return line;
+}
+
+// One adjacency list per vertex: (neighbour vertex number, weight), in insertion order.
+using Adjacency = std::vector<std::vector<std::pair<int32_t, double>>>;
+
+// Two's complement wrap-around of the 32-bit steps; inside the stated coordinate range
+// (magnitudes up to 10^9) none of them wraps.
+inline int32_t wrapSub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+inline int32_t wrapAdd(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+inline int32_t wrapNegate(int32_t a) { return wrapSub(0, a); }
+inline int32_t magnitude(int32_t a) { return a < 0 ? wrapNegate(a) : a; }
+
+// √((x1 − x2)² + (y1 − y2)²): 32-bit differences, an exact sum of squares (below 2^63 + 1, so it
+// fits unsigned 64 bits and the 64-bit significand), one long double root, rounded once.
+inline double segmentLength(Point a, Point b) {
+  int64_t dx = wrapSub(a.x, b.x), dy = wrapSub(a.y, b.y);
+  uint64_t sum = static_cast<uint64_t>(dx * dx) + static_cast<uint64_t>(dy * dy);
+  long double root = std::sqrt(static_cast<long double>(sum));
+  return static_cast<double>(root);
+}
+
+// Distances from `start` to every vertex, `unreached` where none. With `stopAt` >= 0 the search
+// ends when that vertex is taken out of the set. Among equal distances the smaller vertex number
+// is taken out first, and each list is relaxed in its order: both decide which of several equally
+// long routes sets a distance, and so its last bits.
+inline std::vector<double> shortestDistances(const Adjacency& adjacency, int32_t start,
+                                             double unreached, int32_t stopAt) {
+  std::vector<double> dist(adjacency.size(), unreached);
+  std::set<std::pair<double, int32_t>> pending;
+  dist[start] = 0;
+  pending.insert({0.0, start});
+  while (!pending.empty()) {
+    int32_t u = pending.begin()->second;
+    pending.erase(pending.begin());
+    if (u == stopAt) break;
+    for (const auto& [t, w] : adjacency[u]) {
+      long double candidate = static_cast<long double>(dist[u]) + w;
+      if (static_cast<long double>(dist[t]) > candidate) {
+        pending.erase({dist[t], t});
+        dist[t] = static_cast<double>(candidate);
+        pending.insert({dist[t], t});
+      }
+    }
+  }
+  return dist;
+}
+
+// Stream settings of both solvers, made before anything is read or written.
+inline void prepareStreams() {
+  std::ios::sync_with_stdio(false);
+  std::cout << std::fixed << std::setprecision(15);
+}
+
+inline void writeNoRoute() { std::cout << "-1\n"; }
+
+// The one output line: "-1" when the distance is above the no-route limit, else the distance.
+inline void writeAnswer(double distance, double noRouteLimit) {
+  if (distance > noRouteLimit) {
+    writeNoRoute();
+  } else {
+    std::cout << distance << '\n';
+  }
+}

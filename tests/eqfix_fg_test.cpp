@@ -1,0 +1,285 @@
+// The residue-table solvers for sums, eqfix-f and eqfix-g: worked results and edge cases, the
+// input faults they stop on, and seeded random cross-checks: g prints f's line for p <= 1000,
+// every line passes the independent judge, and on short digit strings the line is exactly the
+// valid "=+" candidate the selection rules prefer (smallest common value, sides as far right as
+// possible from the last, "+" as far right as possible from the right), or "Fail" when none is.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/eqfix_judge.h"
+#include "support/run_program.h"
+
+namespace {
+
+const std::vector<std::string> kPrograms = {"eqfix-f", "eqfix-g"};
+
+struct EqTest {
+  int32_t n, k, p, t;
+  std::string s;
+};
+
+std::string inputOf(const std::vector<EqTest>& tests) {
+  std::string input = std::to_string(tests.size()) + "\n";
+  for (const EqTest& test : tests)
+    input += std::to_string(test.n) + " " + std::to_string(test.k) + " " +
+             std::to_string(test.p) + " " + std::to_string(test.t) + " " + test.s + "\n";
+  return input;
+}
+
+std::vector<std::string> linesOf(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream stream(out);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+struct Case {
+  EqTest test;
+  std::string expected;
+};
+
+// p <= 1000, so both programs print these lines.
+const std::vector<Case> kWorkedCases = {
+    {{5, 0, 1, 1, "12345"}, "1+2+3+4+5"},   // k = 0, p = 1: every gap holds "+"
+    {{4, 1, 1, 1, "1234"}, "1+2+3=4"},      // p = 1: last sides single digits
+    {{5, 2, 1, 1, "12345"}, "1+2+3=4=5"},
+    {{4, 1, 5, 1, "1234"}, "1=2+34"},       // smallest common value 1
+    {{3, 1, 10, 1, "055"}, "0=5+5"},        // leading zero, common value 0
+    {{4, 2, 10, 1, "1111"}, "11=1=1"},      // sides as far right as possible
+    {{4, 1, 10, 2, "2612"}, "2=612"},       // t = 2 treated like t = 1
+    {{5, 1, 100, 2, "23414"}, "Fail"},      // only 2+3*4=14 is valid
+    {{1, 0, 7, 1, "5"}, "5"},               // n = 1, k = 0
+    {{1, 1, 7, 1, "5"}, "Fail"},            // n = 1, k = 1
+    {{3, 3, 10, 1, "123"}, "Fail"},         // k >= n
+    {{3, 7, 10, 1, "123"}, "Fail"},
+    {{3, -1, 10, 1, "123"}, "Fail"},        // k < 0
+    {{3, 2147483647, 10, 1, "123"}, "Fail"},
+    {{0, 0, 10, 1, "123"}, "Fail"},         // no digits used
+    {{-4, 0, 10, 1, "123"}, "Fail"},        // negative n
+    {{3, 1, 10, 1, "0555x9"}, "0=5+5"},     // s longer than n: only its first n digits
+    {{6, 1, 1000, 1, "999999"}, "9+9+9=9+9+9"},  // the largest modulus of eqfix-g
+    {{4, 1, 1000, 1, "5005"}, "5+0+0=5"},
+    {{3, 1, 1000, 1, "000"}, "0+0=0"},
+    {{6, 1, 1000, 2, "123123"}, "1+2+3=1+2+3"},  // 6 is below 123
+    {{2, 1, 997, 1, "10"}, "Fail"},         // all p values tried
+};
+
+TEST(EqfixFG, WorkedResultsAndEdgeCases) {
+  for (const std::string& program : kPrograms) {
+    for (const Case& c : kWorkedCases) {
+      std::string input = inputOf({c.test});
+      RunResult run = runProgram(program, input);
+      EXPECT_EQ(run.out, c.expected + "\n") << shellLine(program, input);
+      EXPECT_EQ(run.status, 0) << shellLine(program, input);
+      EXPECT_EQ(run.err, "") << shellLine(program, input);
+    }
+  }
+}
+
+TEST(EqfixFG, AllTestsOfOneInputAnsweredInOrder) {
+  std::vector<EqTest> tests;
+  std::string expected;
+  for (const Case& c : kWorkedCases) {
+    tests.push_back(c.test);
+    expected += c.expected + "\n";
+  }
+  std::string input = inputOf(tests);
+  for (const std::string& program : kPrograms)
+    EXPECT_EQ(runProgram(program, input).out, expected) << shellLine(program, input);
+}
+
+TEST(EqfixFG, MainLoopEdgeCases) {
+  struct LoopCase {
+    std::string input, expected;
+  };
+  const std::vector<LoopCase> loopCases = {
+      {"0\n", ""},
+      {"-2\n4 1 1 1 1234\n", ""},
+      {"", ""},
+      // A test missing at the end keeps the values read last.
+      {"2\n4 1 1 1 1234\n", "1+2+3=4\n1+2+3=4\n"},
+      {"2\n4 1 5 1\n1234\n", "1=2+34\n1=2+34\n"},
+  };
+  for (const std::string& program : kPrograms) {
+    for (const LoopCase& c : loopCases) {
+      RunResult run = runProgram(program, c.input);
+      EXPECT_EQ(run.out, c.expected) << shellLine(program, c.input);
+      EXPECT_EQ(run.status, 0) << shellLine(program, c.input);
+    }
+  }
+}
+
+// Faults stop the run after the lines of the earlier tests, naming the test and the limit.
+TEST(EqfixFG, InputFaultsStopWithOneLineError) {
+  struct Fault {
+    std::string program;
+    EqTest test;
+    std::string error;  // after "program: test 2: "
+  };
+  const std::string longDigits(100000, '7');
+  const std::vector<Fault> faults = {
+      {"eqfix-f", {3, 1, 0, 1, "123"}, "the modulus 0 is below 1"},
+      {"eqfix-g", {3, 1, -5, 1, "123"}, "the modulus -5 is below 1"},
+      {"eqfix-g", {3, 1, 1001, 1, "123"}, "the modulus 1001 is above 1000"},
+      {"eqfix-g", {3, 1, 2147483647, 1, "123"}, "the modulus 2147483647 is above 1000"},
+      {"eqfix-f", {5, 1, 10, 1, "123"}, "the digit string has 3 characters, fewer than n = 5"},
+      {"eqfix-g", {4, 1, 10, 1, "12a4"}, "character 3 of the digit string, 'a', is not a digit"},
+      {"eqfix-f", {4, 9, 10, 1, "1-34"}, "character 2 of the digit string, '-', is not a digit"},
+      // Tables far beyond any machine's memory: the size is named instead of a crash.
+      {"eqfix-f", {40, 1, 2147483647, 1, std::string(40, '1')},
+       "the tables need 13200.0 GiB, more than this machine's memory"},
+      {"eqfix-g", {100000, 1, 7, 1, longDigits},
+       "the tables need 1415.6 GiB, more than this machine's memory"},
+  };
+  const EqTest first{4, 1, 5, 1, "1234"};
+  for (const Fault& fault : faults) {
+    std::string input = inputOf({first, fault.test, first});
+    RunResult run = runProgram(fault.program, input);
+    EXPECT_EQ(run.out, "1=2+34\n") << shellLine(fault.program, input);
+    EXPECT_EQ(run.err, fault.program + ": test 2: " + fault.error + "\n")
+        << shellLine(fault.program, input);
+    EXPECT_EQ(run.status, 1) << shellLine(fault.program, input);
+  }
+}
+
+// eqfix-f alone: moduli above 1000 are within its range.
+TEST(EqfixFG, SolverForSumsTakesModuliAboveAThousand) {
+  const std::vector<Case> cases = {
+      {{4, 1, 1001, 1, "1001"}, "1+0+0=1"},
+      {{5, 1, 100003, 1, "99999"}, "Fail"},  // no two sides of 9s meet below the modulus
+      {{6, 1, 123456, 1, "123456"}, "12+3=4+5+6"},
+  };
+  for (const Case& c : cases) {
+    std::string input = inputOf({c.test});
+    EXPECT_EQ(runProgram("eqfix-f", input).out, c.expected + "\n") << shellLine("eqfix-f", input);
+  }
+}
+
+// Over all valid "=+" candidates: the one the selection rules prefer, or "Fail". Gap i holds
+// nothing, "=" or "+" after digit i.
+std::string preferredCandidate(const EqTest& test) {
+  const std::string digits = test.s.substr(0, test.n);
+  if (test.k < 0 || test.k > test.n - 1) return "Fail";
+  const std::string choices = " =+";
+  std::vector<int> gap(test.n - 1, 0);
+  bool found = false;
+  int64_t bestValue = 0;
+  std::vector<int32_t> bestStarts;                // side starts, last side first
+  std::vector<std::vector<int32_t>> bestPluses;   // per side, "+" positions right to left
+  std::string best;
+  while (true) {
+    std::string line(1, digits[0]);
+    std::vector<int32_t> starts;
+    std::vector<std::vector<int32_t>> pluses(1);
+    for (int32_t i = 0; i + 1 < test.n; ++i) {
+      char c = choices[gap[i]];
+      if (c != ' ') line += c;
+      if (c == '=') {
+        starts.insert(starts.begin(), i + 1);
+        pluses.emplace_back();
+      }
+      if (c == '+') pluses.back().insert(pluses.back().begin(), i);
+      line += digits[i + 1];
+    }
+    if (eqfix_judge::judgeEquation(digits, test.k, test.p, "=+", line).empty()) {
+      int64_t value = eqfix_judge::sideValue(line.substr(0, line.find('=')), test.p);
+      bool better = !found || value < bestValue ||
+                    (value == bestValue &&
+                     (starts > bestStarts || (starts == bestStarts && pluses > bestPluses)));
+      if (better) {
+        found = true;
+        bestValue = value;
+        bestStarts = starts;
+        bestPluses = pluses;
+        best = line;
+      }
+    }
+    size_t i = 0;
+    while (i < gap.size() && ++gap[i] == 3) gap[i++] = 0;
+    if (i == gap.size()) break;
+  }
+  return found ? best : "Fail";
+}
+
+// Short digit strings over a spread of moduli, zeros frequent, k sometimes out of range.
+std::vector<EqTest> randomTests(std::mt19937& random, int count, int32_t maxN, int32_t maxP) {
+  std::vector<EqTest> tests;
+  for (int i = 0; i < count; ++i) {
+    EqTest test;
+    test.n = std::uniform_int_distribution<int32_t>(1, maxN)(random);
+    test.k = std::uniform_int_distribution<int32_t>(-1, test.n)(random);
+    if (i % 3 != 0) test.k = std::uniform_int_distribution<int32_t>(0, std::min(test.n - 1, 3))(random);
+    const int32_t pRange = i % 4 == 0 ? maxP : std::min<int32_t>(maxP, 20);
+    test.p = std::uniform_int_distribution<int32_t>(1, pRange)(random);
+    test.t = std::uniform_int_distribution<int32_t>(1, 3)(random);
+    const int32_t zeroPercent = i % 5 == 0 ? 60 : 10;
+    for (int32_t j = 0; j < test.n; ++j) {
+      bool zero = std::uniform_int_distribution<int32_t>(0, 99)(random) < zeroPercent;
+      test.s += zero ? '0' : char('0' + std::uniform_int_distribution<int32_t>(1, 9)(random));
+    }
+    tests.push_back(test);
+  }
+  return tests;
+}
+
+// Runs `program` on all tests at once and returns one line per test.
+std::vector<std::string> answers(const std::string& program, const std::vector<EqTest>& tests) {
+  RunResult run = runProgram(program, inputOf(tests));
+  EXPECT_EQ(run.status, 0) << program << ": " << run.err;
+  std::vector<std::string> lines = linesOf(run.out);
+  EXPECT_EQ(lines.size(), tests.size()) << program;
+  lines.resize(tests.size());
+  return lines;
+}
+
+std::string describe(const EqTest& test) {
+  return "n=" + std::to_string(test.n) + " k=" + std::to_string(test.k) +
+         " p=" + std::to_string(test.p) + " t=" + std::to_string(test.t) + " s=" + test.s;
+}
+
+TEST(EqfixFG, SeededShortTestsPrintThePreferredCandidate) {
+  std::mt19937 random(20261214);
+  const std::vector<EqTest> tests = randomTests(random, 1500, 8, 1000);
+  const std::vector<std::string> lineF = answers("eqfix-f", tests);
+  const std::vector<std::string> lineG = answers("eqfix-g", tests);
+  for (size_t i = 0; i < tests.size(); ++i) {
+    const EqTest& test = tests[i];
+    EXPECT_EQ(lineF[i], preferredCandidate(test)) << "eqfix-f on " << describe(test);
+    EXPECT_EQ(lineF[i] == "Fail", !eqfix_judge::candidateExists(test.s, test.k, test.p, "=+"))
+        << "eqfix-f on " << describe(test);
+    EXPECT_EQ(lineG[i], lineF[i]) << "eqfix-g on " << describe(test);
+  }
+}
+
+TEST(EqfixFG, SeededShortTestsAboveAThousandForTheSolverForSums) {
+  std::mt19937 random(7);
+  const std::vector<EqTest> tests = randomTests(random, 200, 7, 200000);
+  const std::vector<std::string> lineF = answers("eqfix-f", tests);
+  for (size_t i = 0; i < tests.size(); ++i)
+    EXPECT_EQ(lineF[i], preferredCandidate(tests[i])) << "eqfix-f on " << describe(tests[i]);
+}
+
+// Longer strings: no brute force, but both programs agree, every line passes the judge, and
+// "Fail" is rare enough that a wrong "Fail" would show as a disagreement or a judged line.
+TEST(EqfixFG, SeededLongTestsAgreeAndAreValid) {
+  std::mt19937 random(314159);
+  const std::vector<EqTest> tests = randomTests(random, 300, 30, 1000);
+  const std::vector<std::string> lineF = answers("eqfix-f", tests);
+  const std::vector<std::string> lineG = answers("eqfix-g", tests);
+  for (size_t i = 0; i < tests.size(); ++i) {
+    const EqTest& test = tests[i];
+    EXPECT_EQ(lineG[i], lineF[i]) << "eqfix-g on " << describe(test);
+    if (lineF[i] != "Fail") {
+      EXPECT_EQ(eqfix_judge::judgeEquation(test.s, test.k, test.p, "=+", lineF[i]), "")
+          << "eqfix-f on " << describe(test) << " printed " << lineF[i];
+    }
+  }
+}
+
+}  // namespace

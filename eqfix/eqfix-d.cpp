@@ -1,0 +1,100 @@
+// eqfix-d: restores each equation with "=", "+" and, when t = 2, "*" (any other t: "=" and "+"
+// only, and then the line of eqfix-f); complete within that set: "Fail" exactly when no such
+// candidate is valid.
+// Method: for every stretch of digits, the residues it can take as a term and then as a side,
+// each a bit set of p bits, with the last "*" and "+" of each residue and the value left of it;
+// then the shared common-value search, and all signs read back from the tables without a search.
+// Cost: the side sets visit every pair of residues at every split point, n³ · p² / 6 steps (the
+// slow variant: for short strings and small moduli); memory about n² · (16p + p/4 + 8) bytes.
+// p up to 2^30 (stops with an error above), where a sum of two residues still fits 32 bits.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "residue_stages.h"
+#include "term_level.h"
+
+namespace {
+
+constexpr int32_t kLargestModulus = int32_t(1) << 30;
+
+// Where the last "+" of a side value's way stands (−1: one term), and the sum left of it.
+struct PlusTables {
+  ResidueTable lastPlus, leftSum;
+};
+
+// The term and side sets, the four residue tables and factorValue.
+uint64_t bytesPerStretch(int32_t p) {
+  return 2 * stretchSetBytes(p) + 4 * residueTableBytes(p) + sizeof(int64_t);
+}
+
+// Stage 2b, by increasing length: the stretch as one term, then for each split before its last
+// term s[m..r], every pair of a side value of s[l..m-1] and a term value of s[m..r]. Later
+// writes replace earlier ones, so a value keeps its split furthest right and, there, its largest
+// left sum.
+PlusTables sideTables(const EqfixTest& test, const StretchSets& termSets, StretchSets& sideSets) {
+  const int32_t n = test.n, p = test.p;
+  PlusTables plus{ResidueTable(n, p), ResidueTable(n, p)};
+  for (int32_t length = 1; length <= n; ++length) {
+    for (int32_t l = 0; l + length <= n; ++l) {
+      const int32_t r = l + length - 1;
+      for (int32_t u = 0; u < p; ++u) {
+        if (!termSets.has(l, r, u)) continue;
+        sideSets.add(l, r, u);
+        plus.lastPlus(l, r, u) = -1;
+      }
+      for (int32_t m = l + 1; m <= r; ++m) {
+        for (int32_t u = 0; u < p; ++u) {
+          for (int32_t v = 0; v < p; ++v) {
+            if (!sideSets.has(l, m - 1, u) || !termSets.has(m, r, v)) continue;
+            const int32_t w = (u + v) % p;
+            sideSets.add(l, r, w);
+            plus.lastPlus(l, r, w) = m - 1;
+            plus.leftSum(l, r, w) = u;
+          }
+        }
+      }
+    }
+  }
+  return plus;
+}
+
+// Stage 4, "+" signs and the printed terms: in each side, from its right end, follow lastPlus to
+// the previous "+", the sum left of it becoming the value still to be reached.
+std::vector<Term> markPluses(const PlusTables& plus, int32_t p, const SideSplit& split,
+                             OperatorMarks& marks) {
+  std::vector<Term> termList;
+  for (size_t j = 1; j < split.cuts.size(); ++j) {
+    const int32_t a = split.cuts[j - 1];
+    int32_t r = split.cuts[j] - 1, v = split.commonValue;
+    for (int32_t i; (i = plus.lastPlus(a, r, v)) != -1;) {
+      const int32_t u = plus.leftSum(a, r, v);
+      termList.push_back({i + 1, r, (v - u + p) % p});
+      marks[i] = '+';
+      v = u;
+      r = i;
+    }
+    termList.push_back({a, r, v});
+  }
+  return termList;
+}
+
+std::string restoreEquation(const EqfixTest& test) {
+  requireStretchTables(test, bytesPerStretch(test.p));
+  const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
+  StretchSets termSets(test.n, test.p), sideSets(test.n, test.p);
+  const TimesTables times = termTables(test, factorValue, termSets);
+  const PlusTables plus = sideTables(test, termSets, sideSets);
+  const std::optional<SideSplit> split =
+      findCommonValue(test.n, test.k, test.p, [&sideSets](int32_t first, int32_t last, int32_t v) {
+        return sideSets.has(first, last, v);
+      });
+  if (!split) return "Fail";
+  OperatorMarks marks = equalsMarks(*split, test.n);
+  markTimes(times, markPluses(plus, test.p, *split, marks), marks);
+  return equationLine(test, marks);
+}
+
+}  // namespace
+
+int main() { return answerEachTest(kLargestModulus, restoreEquation); }

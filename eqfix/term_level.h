@@ -1,0 +1,132 @@
+// The term level of the residue-table solvers with products (eqfix-d, eqfix-e): for every
+// stretch of digits, the residues it can take as a term (a product of factors); for each such
+// residue, where the last "*" of the way the rebuild follows stands (`lastTimes`) and the product
+// left of it (`leftProduct`); and the "*" signs of the printed terms read back from those tables.
+//
+// API:
+//   StretchSets(n, p), FixedStretchSets<Bits>(n)   a residue set per stretch: p bits each, or a
+//                                   fixed-size bit set each (bits p and up stay clear)
+//   ResidueTable(n, p)              a 32-bit entry per stretch and residue (lastTimes[l][r][v])
+//   termTables(test, factorValue, termSets)   stage 2a: fills termSets and gives TimesTables
+//   markTimes(times, termList, marks)   "*" signs of each printed term, from the right
+// Cost: stage 2a n³ · p / 6 steps with products (t = 2), n² · p without; 8 · n² · p bytes for
+// `lastTimes` and `leftProduct`. Residues are below p <= 2^30, so a product of two fits 64 bits.
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "residue_stages.h"
+
+// One term of the printed equation: the digits start..end, and the value they take as a term.
+struct Term {
+  int32_t start, end, value;
+};
+
+inline size_t stretchIndex(int32_t n, int32_t l, int32_t r) {
+  return static_cast<size_t>(l) * static_cast<size_t>(n) + static_cast<size_t>(r);
+}
+
+// A set of p bits per stretch, for any modulus that memory allows; bit v of stretch (l, r)
+// lives in word v / 64 of that stretch's words.
+struct StretchSets {
+  int32_t n;
+  size_t words;
+  std::vector<uint64_t> bits;
+
+  StretchSets(int32_t n, int32_t p)
+      : n(n), words((static_cast<size_t>(p) + 63) / 64),
+        bits(static_cast<size_t>(n) * static_cast<size_t>(n) * words) {}
+  bool has(int32_t l, int32_t r, int32_t v) const {
+    return bits[stretchIndex(n, l, r) * words + static_cast<size_t>(v) / 64] >> (v % 64) & 1;
+  }
+  void add(int32_t l, int32_t r, int32_t v) {
+    bits[stretchIndex(n, l, r) * words + static_cast<size_t>(v) / 64] |= uint64_t(1) << (v % 64);
+  }
+};
+
+// Bytes of one stretch's set of p bits.
+inline uint64_t stretchSetBytes(int32_t p) {
+  return (static_cast<uint64_t>(p) + 63) / 64 * sizeof(uint64_t);
+}
+
+// A fixed-size bit set per stretch, so that whole sets can be shifted (moduli up to Bits).
+template <size_t Bits>
+struct FixedStretchSets {
+  int32_t n;
+  std::vector<std::bitset<Bits>> sets;
+
+  explicit FixedStretchSets(int32_t n)
+      : n(n), sets(static_cast<size_t>(n) * static_cast<size_t>(n)) {}
+  std::bitset<Bits>& at(int32_t l, int32_t r) { return sets[stretchIndex(n, l, r)]; }
+  const std::bitset<Bits>& at(int32_t l, int32_t r) const { return sets[stretchIndex(n, l, r)]; }
+  bool has(int32_t l, int32_t r, int32_t v) const { return at(l, r).test(v); }
+  void add(int32_t l, int32_t r, int32_t v) { at(l, r).set(v); }
+};
+
+// A signed 32-bit entry per stretch and residue, such as lastTimes[l][r][v]; only entries of
+// residues in the stretch's set are ever written before being read.
+struct ResidueTable {
+  int32_t n, p;
+  std::vector<int32_t> entries;
+
+  ResidueTable(int32_t n, int32_t p)
+      : n(n), p(p), entries(static_cast<size_t>(n) * static_cast<size_t>(n) * static_cast<size_t>(p)) {}
+  size_t at(int32_t l, int32_t r, int32_t v) const {
+    return stretchIndex(n, l, r) * static_cast<size_t>(p) + static_cast<size_t>(v);
+  }
+  int32_t& operator()(int32_t l, int32_t r, int32_t v) { return entries[at(l, r, v)]; }
+  int32_t operator()(int32_t l, int32_t r, int32_t v) const { return entries[at(l, r, v)]; }
+};
+
+// Where the last "*" of a term value's way stands (−1: one factor), and the product left of it.
+struct TimesTables {
+  ResidueTable lastTimes, leftProduct;
+};
+
+// Bytes of one stretch's entries in a ResidueTable.
+inline uint64_t residueTableBytes(int32_t p) { return static_cast<uint64_t>(p) * sizeof(int32_t); }
+
+// Stage 2a, by increasing length: the stretch as one factor, then (t = 2 only) each split before
+// its last factor s[m..r], multiplied into every term value of s[l..m-1]. Later writes replace
+// earlier ones, so a value keeps its split furthest right and, there, its largest left product.
+template <class Sets>
+TimesTables termTables(const EqfixTest& test, const std::vector<std::vector<int64_t>>& factorValue,
+                       Sets& termSets) {
+  const int32_t n = test.n, p = test.p;
+  TimesTables times{ResidueTable(n, p), ResidueTable(n, p)};
+  for (int32_t length = 1; length <= n; ++length) {
+    for (int32_t l = 0; l + length <= n; ++l) {
+      const int32_t r = l + length - 1;
+      const int32_t whole = static_cast<int32_t>(factorValue[l][r]);
+      termSets.add(l, r, whole);
+      times.lastTimes(l, r, whole) = -1;
+      if (test.t != 2) continue;
+      for (int32_t m = l + 1; m <= r; ++m) {
+        for (int32_t u = 0; u < p; ++u) {
+          if (!termSets.has(l, m - 1, u)) continue;
+          const int32_t w = static_cast<int32_t>(u * factorValue[m][r] % p);
+          termSets.add(l, r, w);
+          times.lastTimes(l, r, w) = m - 1;
+          times.leftProduct(l, r, w) = u;
+        }
+      }
+    }
+  }
+  return times;
+}
+
+// Stage 4, "*" signs: in each term, from its right end, follow lastTimes to the previous "*",
+// the product left of it becoming the value still to be reached.
+inline void markTimes(const TimesTables& times, const std::vector<Term>& termList,
+                      OperatorMarks& marks) {
+  for (Term term : termList) {
+    for (int32_t i; (i = times.lastTimes(term.start, term.end, term.value)) != -1;) {
+      marks[i] = '*';
+      term.value = times.leftProduct(term.start, term.end, term.value);
+      term.end = i;
+    }
+  }
+}

@@ -1,0 +1,76 @@
+// eqfix-b: restores each equation, choosing the method from the lengths of all the input's digit
+// strings: when they add up to more than 10 (a signed 32-bit sum that wraps), every test with
+// n other than 4 goes to a table method (with "*" for t = 2, else "=" and "+" only), which prints
+// the equation of the smallest common side value with operators preferred to joined digits;
+// all other tests go to the exhaustive search, trying "*" before "+".
+// Reads all tests before answering; lines are not flushed one by one.
+// Limits: the sum method holds p up to 1000, the product method p up to 500; beyond them, with
+// fewer than n characters in s, or with a non-digit among them, the program stops with an error.
+// p below 1 or k outside 0 … n − 1 prints "Fail" on the table methods; p = 0 with a non-empty
+// digit string stops the search with an error. Tests the input ended before print "Fail".
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "memory.h"
+#include "product_table_method.h"
+#include "search.h"
+#include "sum_table_method.h"
+
+namespace {
+
+struct Tests {
+  std::vector<int32_t> n, k, p, t;
+  std::vector<std::string> s;
+};
+
+// All tests, each missing one (the input ended) left with zero and empty entries.
+Tests readTests() {
+  int32_t count = 0;
+  std::cin >> count;
+  const uint64_t size = count > 0 ? static_cast<uint64_t>(count) : 0;
+  const uint64_t bytesPerTest = 4 * sizeof(int32_t) + sizeof(std::string);
+  if (!fitsInMemory(size, bytesPerTest))
+    fail(std::to_string(size) + " tests need " + gibibytes(size, bytesPerTest) +
+         ", more than this machine's memory");
+  Tests tests{std::vector<int32_t>(size), std::vector<int32_t>(size), std::vector<int32_t>(size),
+              std::vector<int32_t>(size), std::vector<std::string>(size)};
+  for (size_t i = 0; i < size; ++i)
+    std::cin >> tests.n[i] >> tests.k[i] >> tests.p[i] >> tests.t[i] >> tests.s[i];
+  return tests;
+}
+
+// The sum of all n, wrapping around as signed 32-bit arithmetic does.
+int32_t totalLength(const Tests& tests) {
+  uint32_t total = 0;
+  for (int32_t n : tests.n) total += static_cast<uint32_t>(n);
+  return static_cast<int32_t>(total);
+}
+
+std::string answerBruteForce(size_t test, int32_t k, int32_t p, int32_t t, const std::string& s,
+                             std::string& operators) {
+  chooseOperators(operators, t, "=*+");
+  requireModulusForSearch(test, p, s);
+  return restoreEquation(s, k, p, operators);
+}
+
+}  // namespace
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
+  const Tests tests = readTests();
+  const int32_t total = totalLength(tests);
+  std::string operators;
+  for (size_t i = 0; i < tests.s.size(); ++i) {
+    const int32_t n = tests.n[i], k = tests.k[i], p = tests.p[i], t = tests.t[i];
+    const std::string& s = tests.s[i];
+    if (total > 10 && n != 4)
+      std::cout << (t == 2 ? answerWithProducts(i + 1, n, k, p, s) : answerWithSums(i + 1, n, k, p, s));
+    else
+      std::cout << answerBruteForce(i + 1, k, p, t, s, operators);
+    std::cout << '\n';
+  }
+  return 0;
+}

@@ -1,0 +1,119 @@
+// The exhaustive equation search shared by eqfix-a and eqfix-b's brute-force branch: every
+// placement of operators between the digits, visited in a fixed depth-first order (per gap:
+// nothing, then the operator string's characters in its order, the first gap the slowest to
+// change), each candidate judged from scratch once complete; the first valid one is the answer.
+// Cost: (1 + operators)^(n − 1) candidates, each split into sides, terms and factors and valued
+// in O(n); no pruning, no memory of earlier results. Memory O(n).
+// Residues are signed 64-bit and wrap around: for a modulus whose (p − 1)² leaves the signed
+// 64-bit range, products of residues wrap and remainders keep the dividend's sign, so the judge
+// may then accept an invalid candidate or miss a valid one. Remainders truncate toward zero, so
+// a negative modulus gives residues of the dividend's sign too.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fail.h"
+
+// Two's-complement wrap-around, done in unsigned arithmetic so that overflow is defined. No
+// remainder below can overflow: only a divisor of −1 could, and with p = −1 every residue is 0,
+// so no dividend ever reaches the most negative value.
+inline int64_t wrapAdd(int64_t a, int64_t b) {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+inline int64_t wrapMul(int64_t a, int64_t b) {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
+}
+
+// The operator string a test searches with: t = 1 and t = 2 set it (`withTimes` is the order for
+// t = 2); any other t keeps the string of the previous test, empty before any.
+inline void chooseOperators(std::string& operators, int32_t t, const char* withTimes) {
+  if (t == 1) operators = "=+";
+  if (t == 2) operators = withTimes;
+}
+
+// The pieces of `text` between `separator`s, empty pieces left out.
+inline std::vector<std::string_view> splitBy(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > start) pieces.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return pieces;
+}
+
+// A product of factors, each valued by Horner's rule; characters are valued as their code minus
+// the code of '0', whatever they are.
+inline int64_t termValue(std::string_view term, int64_t p) {
+  int64_t result = 1;
+  for (std::string_view factor : splitBy(term, '*')) {
+    int64_t value = 0;
+    for (char c : factor) value = wrapAdd(wrapMul(value, 10), c - '0') % p;
+    result = wrapMul(result, value) % p;
+  }
+  return result;
+}
+
+inline int64_t sideValue(std::string_view side, int64_t p) {
+  int64_t result = 0;
+  for (std::string_view term : splitBy(side, '+')) result = wrapAdd(result, termValue(term, p)) % p;
+  return result;
+}
+
+// Exactly k + 1 sides, all of one value. No side is valued when the count is wrong; valuing
+// has no effect, so the comparison stops at the first side that differs from the first.
+inline bool isValidEquation(std::string_view candidate, int32_t k, int64_t p) {
+  std::vector<std::string_view> sides = splitBy(candidate, '=');
+  if (static_cast<int64_t>(sides.size()) != int64_t{k} + 1) return false;
+  if (k <= 0) return true;
+  const int64_t first = sideValue(sides[0], p);
+  for (size_t side = 1; side < sides.size(); ++side)
+    if (sideValue(sides[side], p) != first) return false;
+  return true;
+}
+
+// The first valid candidate in search order, or "" when there is none. The order is that of a
+// recursion over the digits (first no operator, then each operator in turn, before the next
+// digit), walked here with an explicit choice per gap so that a long digit string cannot exhaust
+// the call stack: the next candidate changes the last gap that still has a further choice and
+// empties every gap after it.
+inline std::string searchPlacements(const std::string& s, int32_t k, int64_t p,
+                                    const std::string& operators) {
+  const size_t gaps = s.empty() ? 0 : s.size() - 1;
+  std::vector<size_t> choice(gaps, 0);  // 0: nothing; c: operators[c − 1]
+  std::string current = s;
+  while (true) {
+    if (isValidEquation(current, k, p)) return current;
+    size_t gap = gaps;
+    while (gap > 0 && choice[gap - 1] == operators.size()) --gap;
+    if (gap == 0) return "";
+    --gap;
+    // Every gap after this one holds its last operator (one character), so the text from this
+    // gap on is: its own operator if any, then 2 characters per later gap and the final digit.
+    size_t tail = (choice[gap] == 0 ? 0 : 1) + 2 * (gaps - 1 - gap) + 1;
+    current.resize(current.size() - tail);
+    ++choice[gap];
+    current += operators[choice[gap] - 1];
+    current.append(s, gap + 1, std::string::npos);
+    for (size_t later = gap + 1; later < gaps; ++later) choice[later] = 0;
+  }
+}
+
+inline std::string restoreEquation(const std::string& s, int32_t k, int64_t p,
+                                   const std::string& operators) {
+  std::string found = searchPlacements(s, k, p, operators);
+  return found.empty() ? "Fail" : found;
+}
+
+// Valuing any digit with p = 0 would divide by zero; an empty digit string (a test the input
+// ended before) values nothing.
+inline void requireModulusForSearch(size_t test, int64_t p, const std::string& s) {
+  if (p == 0 && !s.empty())
+    fail("test " + std::to_string(test) + ": the modulus must be at least 1");
+}

@@ -113,7 +113,7 @@ inline void registerGen(int argc, char* argv[], int version) {
 }
 
 // For i = 1 … length − 1: exchange element i with element rnd.next(i + 1) (the int draw), even
-// when they are the same element. Ranges longer than INT_MAX are not supported.
+// when they are the same element. A range longer than INT_MAX elements makes the int draw fail.
 template <typename RandomIt>
 void shuffle(RandomIt first, RandomIt last) {
   using Distance = typename std::iterator_traits<RandomIt>::difference_type;

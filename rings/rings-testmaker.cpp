@@ -33,18 +33,21 @@ struct Passage {
   int32_t x1, y1, x2, y2;
 };
 
-// (r, s) → number of passages on side s of ring r; visited in (r, s) order.
-using CountTable = std::map<std::pair<int32_t, int32_t>, int32_t>;
+// k passages on side s of ring r.
+struct SideCount {
+  int32_t r, s, k;
+};
 
-// The argument-count stops, reported the way a failed check on that line of this program's
-// original source reports them, after everything written so far.
+// The argument-count stops: `program:line: check failed: condition`, with the line numbers
+// these reports have always carried, after everything written so far.
 [[noreturn]] void failArgumentCheck(int32_t line, const char* condition) {
   std::fflush(stdout);
   std::fprintf(stderr, "%s:%d: check failed: %s\n", PROGRAM_NAME, line, condition);
   std::exit(1);
 }
 
-// The C library's atoi without its undefined overflow: glibc's strtol result truncated to 32 bits.
+// The C library's atoi without its undefined overflow: strtol's result truncated to 32 bits,
+// which is what glibc's atoi returns for every text.
 int32_t atoiValue(const char* text) {
   return static_cast<int32_t>(std::strtol(text, nullptr, 10));
 }
@@ -61,7 +64,8 @@ int32_t integerSquareRoot(int64_t x) {
 void refuseImpossibleRequests(int32_t c, int32_t n) {
   const int64_t radius = std::abs(int64_t{c});
   if (radius >= kRadiusLimit)
-    fail("outer radius " + std::to_string(c) + " is out of range: |C| must be below 2^30");
+    fail("outer radius " + std::to_string(c) + " is out of range: |C| must be below 2^30 = " +
+         std::to_string(kRadiusLimit));
   // With C = 0 the first draw fails in the random source instead, as it always has.
   if (c == 0 || n <= 0) return;
   const int64_t capacity = 4 * radius * radius;
@@ -72,20 +76,44 @@ void refuseImpossibleRequests(int32_t c, int32_t n) {
     fail(std::to_string(n) + " passages need " + gibibytes(static_cast<uint64_t>(n), sizeof(Passage)));
 }
 
+// The side count stored under key 4r + s (so keys order as (r, s)).
+SideCount sideCount(size_t key, int32_t k) {
+  return {static_cast<int32_t>(key / 4), static_cast<int32_t>(key % 4), k};
+}
+
 // Draws a ring and a side per passage until n are placed; a draw that hits a full side (2r − 1
-// passages) is discarded.
-CountTable drawSideCounts(int32_t c, int32_t n) {
-  CountTable counts;
+// passages) is discarded. `counts[4r + s]` is the count of side s of ring r.
+template <typename Table>
+void placePassages(int32_t c, int32_t n, Table& counts) {
   const int64_t squareOfC = int64_t{c} * c;
   for (int32_t placed = 0; placed < n;) {
     const int32_t r = integerSquareRoot(1 + rnd.next(squareOfC));
     const int32_t s = rnd.next(0, 3);
-    int32_t& count = counts[{r, s}];
+    int32_t& count = counts[4 * static_cast<size_t>(r) + static_cast<size_t>(s)];
     if (count == 2 * r - 1) continue;
     ++count;
     ++placed;
   }
-  return counts;
+}
+
+// The count table in (r, s) order, sides without passages left out. Filling the outer ring
+// takes about C² draws per passage, so when |C| ≤ n (where a count per side costs no more memory
+// than the passages themselves) the counts are a plain array, several times faster to look up
+// than an ordered map; a large ring radius with few passages keeps the map, whose draws are few.
+std::vector<SideCount> drawSideCounts(int32_t c, int32_t n) {
+  std::vector<SideCount> sides;
+  const int64_t radius = std::abs(int64_t{c});
+  if (radius <= n) {
+    std::vector<int32_t> counts(4 * static_cast<size_t>(radius) + 4, 0);
+    placePassages(c, n, counts);
+    for (size_t key = 0; key < counts.size(); ++key)
+      if (counts[key] != 0) sides.push_back(sideCount(key, counts[key]));
+  } else {
+    std::map<size_t, int32_t> counts;
+    placePassages(c, n, counts);
+    for (const auto& [key, k] : counts) sides.push_back(sideCount(key, k));
+  }
+  return sides;
 }
 
 // The first k values of first, first + 1, …, last after a shuffle, ascending.
@@ -133,11 +161,10 @@ Passage sidePassage(int32_t r, int32_t s, int32_t a, int32_t b) {
 }
 
 // Every side's passages in table order, each end-point order decided by a draw; then shuffled.
-std::vector<Passage> makePassages(const CountTable& counts, int32_t n) {
+std::vector<Passage> makePassages(const std::vector<SideCount>& sides, int32_t n) {
   std::vector<Passage> passages;
   passages.reserve(static_cast<size_t>(std::max(n, 0)));
-  for (const auto& [side, k] : counts) {
-    const auto [r, s] = side;
+  for (const auto& [r, s, k] : sides) {
     const auto [outer, inner] = choosePositions(r, k);
     for (int32_t i = 0; i < k; ++i) {
       Passage passage = sidePassage(r, s, outer[i], inner[i]);

@@ -1,0 +1,226 @@
+// eqfix-c, the memoized expression search: its worked results and edge cases, the main loop and
+// the memo tables across tests, the input faults it refuses, and seeded random tests judged
+// against the equation rules, where "Fail" must appear exactly when no candidate of the test's
+// operator set is valid, and where no line may depend on the tests before it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/eqfix_judge.h"
+#include "support/run_program.h"
+
+namespace {
+
+const std::string kProgram = "eqfix-c";
+
+struct EqfixCase {
+  int32_t n, k, p, t;
+  std::string s;
+
+  std::string text() const {
+    return std::to_string(n) + " " + std::to_string(k) + " " + std::to_string(p) + " " +
+           std::to_string(t) + " " + s + "\n";
+  }
+  std::string digits() const { return s.substr(0, n); }
+  std::string operators() const { return t == 1 ? "=+" : "=+*"; }
+};
+
+std::string inputOf(const std::vector<EqfixCase>& cases) {
+  std::string input = std::to_string(cases.size()) + "\n";
+  for (const EqfixCase& c : cases) input += c.text();
+  return input;
+}
+
+std::vector<std::string> linesOf(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream stream(out);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(EqfixC, WorkedResultsAndEdgeCases) {
+  struct Row {
+    EqfixCase test;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {{3, 1, 10, 1, "123"}, "1+2=3"},
+      {{6, 1, 10, 1, "123456"}, "1=2+3+456"},
+      // k = 0: the expression of the smallest reachable value, not s itself.
+      {{6, 0, 10, 1, "123456"}, "1+23+456"},
+      {{6, 1, 10, 2, "123456"}, "1+2+3+4=5*6"},
+      // Every t other than 1 allows "*".
+      {{6, 1, 10, 3, "123456"}, "1+2+3+4=5*6"},
+      {{6, 1, 10, 0, "123456"}, "1+2+3+4=5*6"},
+      {{4, 1, 100, 1, "1111"}, "1+1=1+1"},
+      // p = 1: the last k sides are single digits, the first the plain number.
+      {{5, 1, 1, 1, "12345"}, "1234=5"},
+      {{5, 3, 1, 2, "12345"}, "12=3=4=5"},
+      // A side whose whole number has the common value is written without operators.
+      {{5, 1, 10, 1, "05055"}, "050=5+5"},
+      {{7, 2, 500, 2, "1000000"}, "10000=0=0"},
+      {{5, 5, 10, 1, "11111"}, "Fail"},
+      // k = n − 1 needs every gap; one more is too many.
+      {{3, 2, 7, 1, "333"}, "3=3=3"},
+      {{3, 3, 7, 1, "333"}, "Fail"},
+      {{1, 0, 10, 1, "7"}, "7"},
+      {{1, 1, 10, 2, "7"}, "Fail"},
+      // No digits at all: nothing to cut into sides.
+      {{0, 0, 10, 1, "5"}, "Fail"},
+      // k < 0 is "Fail", however few digits there are.
+      {{3, -1, 10, 1, "123"}, "Fail"},
+      {{0, -1, 10, 1, "5"}, "Fail"},
+      {{3, -2000000000, 10, 2, "123"}, "Fail"},
+      // Only the first n characters of s are used.
+      {{3, 1, 10, 1, "12345"}, "1+2=3"},
+      // Precedence: 2+3*4 = 14.
+      {{5, 1, 100, 2, "23414"}, "2+3*4=14"},
+      // Leading zeros: 05 is 5, so 05=5 holds where 0=55 would compare 0 with 55.
+      {{3, 1, 100, 1, "055"}, "05=5"},
+  };
+  for (const Row& row : rows) {
+    const std::string input = inputOf({row.test});
+    const RunResult run = runProgram(kProgram, input);
+    EXPECT_EQ(run.out, row.expected + "\n") << shellLine(kProgram, input);
+    EXPECT_EQ(run.err, "") << shellLine(kProgram, input);
+    EXPECT_EQ(run.status, 0) << shellLine(kProgram, input);
+  }
+}
+
+TEST(EqfixC, MainLoopAndMemoTablesAcrossTests) {
+  struct Row {
+    std::string input, expected;
+  };
+  const std::vector<Row> rows = {
+      {"0\n3 1 10 1 123\n", ""},
+      {"-2\n3 1 10 1 123\n", ""},
+      {"", ""},
+      // Two t = 1 tests in a row: the second may not reuse the first one's texts.
+      {"2\n3 1 10 1 123\n3 1 10 1 459\n", "1+2=3\n4=5+9\n"},
+      // A t = 2 test between them leaves the sum table alone; the next t = 1 test empties it.
+      {"3\n3 1 10 1 123\n6 1 10 2 123456\n3 1 10 1 459\n", "1+2=3\n1+2+3+4=5*6\n4=5+9\n"},
+      {"2\n6 1 10 2 123456\n6 1 10 3 654321\n", "1+2+3+4=5*6\n6*5=4+3*2*1\n"},
+      // The same digits again give the same line.
+      {"2\n6 0 10 1 123456\n6 0 10 1 123456\n", "1+23+456\n1+23+456\n"},
+  };
+  for (const Row& row : rows) {
+    const RunResult run = runProgram(kProgram, row.input);
+    EXPECT_EQ(run.out, row.expected) << shellLine(kProgram, row.input);
+    EXPECT_EQ(run.status, 0) << shellLine(kProgram, row.input);
+  }
+}
+
+// Each fault stops the run after the lines of the tests before it, naming the test.
+TEST(EqfixC, RefusesWhatItCannotComputeAfterEarlierLines) {
+  struct Row {
+    std::string input, expectedOut, expectedErr;
+  };
+  const std::vector<Row> rows = {
+      {"2\n3 1 10 1 123\n3 1 0 1 123\n", "1+2=3\n",
+       "eqfix-c: test 2: the modulus must be at least 1\n"},
+      {"1\n3 1 -5 2 123\n", "", "eqfix-c: test 1: the modulus must be at least 1\n"},
+      // A test missing at the end reads as zeros, so its modulus is 0.
+      {"3\n3 1 10 1 123\n", "1+2=3\n", "eqfix-c: test 2: the modulus must be at least 1\n"},
+      {"2\n3 1 10 1 123\n-1 0 10 1 123\n", "1+2=3\n",
+       "eqfix-c: test 2: the digit count must not be negative\n"},
+      {"2\n3 1 10 1 123\n4 0 10 1 123\n", "1+2=3\n",
+       "eqfix-c: test 2: the digit count 4 is larger than the 3 digits given\n"},
+      {"1\n3 1 50000 1 123\n", "",
+       "eqfix-c: test 1: the modulus 50000 is above 46341, where 32-bit products wrap\n"},
+      // p² pairs of 8 bytes: 2^65 bytes for p just below 2^31.
+      {"2\n3 1 10 1 123\n3 1 2147483647 1 123\n", "1+2=3\n",
+       "eqfix-c: test 2: the product pairs need 34359738416.0 GiB, more than this machine's "
+       "memory\n"},
+      // (k + 2) · p · (n + 1) side cells of 5 bytes.
+      {"1\n3 2147483647 1000 1 123\n", "",
+       "eqfix-c: test 1: the tables need 40000.0 GiB, more than this machine's memory\n"},
+  };
+  for (const Row& row : rows) {
+    const RunResult run = runProgram(kProgram, row.input);
+    EXPECT_EQ(run.out, row.expectedOut) << shellLine(kProgram, row.input);
+    EXPECT_EQ(run.err, row.expectedErr) << shellLine(kProgram, row.input);
+    EXPECT_EQ(run.status, 1) << shellLine(kProgram, row.input);
+  }
+}
+
+std::vector<EqfixCase> randomCases(std::mt19937_64& random, int32_t count, int32_t maxN,
+                                   int32_t maxP) {
+  std::uniform_int_distribution<int32_t> digit(0, 9), length(0, maxN), modulus(1, maxP),
+      kind(1, 3), extra(0, 2);
+  std::vector<EqfixCase> cases;
+  for (int32_t i = 0; i < count; ++i) {
+    EqfixCase c;
+    c.n = length(random);
+    std::uniform_int_distribution<int32_t> equals(-1, std::max(c.n, 0));
+    c.k = equals(random);
+    c.p = modulus(random);
+    c.t = kind(random);
+    // Zeros are common so that leading zeros and zero factors come up often.
+    const int32_t characters = c.n + extra(random) + (c.n == 0);
+    for (int32_t j = 0; j < characters; ++j)
+      c.s += char('0' + (digit(random) < 3 ? 0 : digit(random)));
+    cases.push_back(c);
+  }
+  return cases;
+}
+
+// Every line is a valid equation of the test's operator set, or "Fail" exactly when none is.
+TEST(EqfixC, SeededTestsAreValidAndFailOnlyWithoutCandidates) {
+  std::mt19937_64 random(20261214);
+  const std::vector<EqfixCase> cases = randomCases(random, 400, 8, 13);
+  const std::string input = inputOf(cases);
+  const RunResult run = runProgram(kProgram, input);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_EQ(lines.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const EqfixCase& c = cases[i];
+    const bool exists = eqfix_judge::candidateExists(c.digits(), c.k, c.p, c.operators());
+    if (lines[i] == "Fail") {
+      EXPECT_FALSE(exists) << "1\n" << c.text();
+    } else {
+      EXPECT_EQ(eqfix_judge::judgeEquation(c.digits(), c.k, c.p, c.operators(), lines[i]), "")
+          << lines[i] << " for 1\n" << c.text();
+    }
+  }
+}
+
+// The same tests in another order, and with t = 3 for t = 2, give the same line per test: no
+// memo entry leaks from one test into the next, and every t other than 1 means "+" and "*".
+// Longer digit strings than the exhaustive check can afford; their equations are still judged.
+TEST(EqfixC, SeededLinesDependOnTheirTestAlone) {
+  std::mt19937_64 random(7);
+  const std::vector<EqfixCase> cases = randomCases(random, 300, 12, 30);
+  const std::vector<std::string> lines = linesOf(runProgram(kProgram, inputOf(cases)).out);
+  ASSERT_EQ(lines.size(), cases.size());
+
+  std::vector<size_t> order(cases.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::shuffle(order.begin(), order.end(), random);
+  std::vector<EqfixCase> shuffled, threes;
+  for (size_t i : order) shuffled.push_back(cases[i]);
+  for (EqfixCase c : cases) {
+    if (c.t == 2) c.t = 3;
+    threes.push_back(c);
+  }
+  const std::vector<std::string> shuffledLines = linesOf(runProgram(kProgram, inputOf(shuffled)).out);
+  const std::vector<std::string> threeLines = linesOf(runProgram(kProgram, inputOf(threes)).out);
+  ASSERT_EQ(shuffledLines.size(), cases.size());
+  ASSERT_EQ(threeLines.size(), cases.size());
+  for (size_t j = 0; j < order.size(); ++j)
+    EXPECT_EQ(shuffledLines[j], lines[order[j]]) << "1\n" << cases[order[j]].text();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const EqfixCase& c = cases[i];
+    EXPECT_EQ(threeLines[i], lines[i]) << "1\n" << c.text();
+    if (lines[i] != "Fail")
+      EXPECT_EQ(eqfix_judge::judgeEquation(c.digits(), c.k, c.p, c.operators(), lines[i]), "")
+          << lines[i] << " for 1\n" << c.text();
+  }
+}
+
+}  // namespace

@@ -217,9 +217,10 @@ TEST(EqfixC, SeededLinesDependOnTheirTestAlone) {
   for (size_t i = 0; i < cases.size(); ++i) {
     const EqfixCase& c = cases[i];
     EXPECT_EQ(threeLines[i], lines[i]) << "1\n" << c.text();
-    if (lines[i] != "Fail")
+    if (lines[i] != "Fail") {
       EXPECT_EQ(eqfix_judge::judgeEquation(c.digits(), c.k, c.p, c.operators(), lines[i]), "")
           << lines[i] << " for 1\n" << c.text();
+    }
   }
 }
 

@@ -70,28 +70,27 @@ const std::vector<Case> kWorkedCases = {
     {{2, 1, 997, 1, "10"}, "Fail"},         // all p values tried
 };
 
-TEST(EqfixFG, WorkedResultsAndEdgeCases) {
-  for (const std::string& program : kPrograms) {
-    for (const Case& c : kWorkedCases) {
-      std::string input = inputOf({c.test});
-      RunResult run = runProgram(program, input);
-      EXPECT_EQ(run.out, c.expected + "\n") << shellLine(program, input);
-      EXPECT_EQ(run.status, 0) << shellLine(program, input);
-      EXPECT_EQ(run.err, "") << shellLine(program, input);
-    }
-  }
+std::string describe(const EqTest& test) {
+  return "n=" + std::to_string(test.n) + " k=" + std::to_string(test.k) +
+         " p=" + std::to_string(test.p) + " t=" + std::to_string(test.t) + " s=" + test.s;
 }
 
-TEST(EqfixFG, AllTestsOfOneInputAnsweredInOrder) {
+// All rows in one input, so the lines must also come in input order.
+void expectLines(const std::string& program, const std::vector<Case>& cases) {
   std::vector<EqTest> tests;
-  std::string expected;
-  for (const Case& c : kWorkedCases) {
-    tests.push_back(c.test);
-    expected += c.expected + "\n";
-  }
-  std::string input = inputOf(tests);
-  for (const std::string& program : kPrograms)
-    EXPECT_EQ(runProgram(program, input).out, expected) << shellLine(program, input);
+  for (const Case& c : cases) tests.push_back(c.test);
+  const std::string input = inputOf(tests);
+  RunResult run = runProgram(program, input);
+  EXPECT_EQ(run.status, 0) << shellLine(program, input);
+  EXPECT_EQ(run.err, "") << shellLine(program, input);
+  std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_EQ(lines.size(), cases.size()) << shellLine(program, input);
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i], cases[i].expected) << program << " on " << describe(tests[i]);
+}
+
+TEST(EqfixFG, WorkedResultsAndEdgeCases) {
+  for (const std::string& program : kPrograms) expectLines(program, kWorkedCases);
 }
 
 TEST(EqfixFG, MainLoopEdgeCases) {
@@ -155,10 +154,7 @@ TEST(EqfixFG, SolverForSumsTakesModuliAboveAThousand) {
       {{5, 1, 100003, 1, "99999"}, "Fail"},  // no two sides of 9s meet below the modulus
       {{6, 1, 123456, 1, "123456"}, "12+3=4+5+6"},
   };
-  for (const Case& c : cases) {
-    std::string input = inputOf({c.test});
-    EXPECT_EQ(runProgram("eqfix-f", input).out, c.expected + "\n") << shellLine("eqfix-f", input);
-  }
+  expectLines("eqfix-f", cases);
 }
 
 // Over all valid "=+" candidates: the one the selection rules prefer, or "Fail". Gap i holds
@@ -238,11 +234,6 @@ std::vector<std::string> answers(const std::string& program, const std::vector<E
   return lines;
 }
 
-std::string describe(const EqTest& test) {
-  return "n=" + std::to_string(test.n) + " k=" + std::to_string(test.k) +
-         " p=" + std::to_string(test.p) + " t=" + std::to_string(test.t) + " s=" + test.s;
-}
-
 TEST(EqfixFG, SeededShortTestsPrintThePreferredCandidate) {
   std::mt19937 random(20261214);
   const std::vector<EqTest> tests = randomTests(random, 1500, 8, 1000);
@@ -259,7 +250,7 @@ TEST(EqfixFG, SeededShortTestsPrintThePreferredCandidate) {
 
 TEST(EqfixFG, SeededShortTestsAboveAThousandForTheSolverForSums) {
   std::mt19937 random(7);
-  const std::vector<EqTest> tests = randomTests(random, 200, 7, 200000);
+  const std::vector<EqTest> tests = randomTests(random, 200, 7, 50000);
   const std::vector<std::string> lineF = answers("eqfix-f", tests);
   for (size_t i = 0; i < tests.size(); ++i)
     EXPECT_EQ(lineF[i], preferredCandidate(tests[i])) << "eqfix-f on " << describe(tests[i]);

@@ -183,10 +183,13 @@ TEST(EqfixB, WorkedResults) {
                                         {10, 1, 100, 2, "2222222222"},
                                         {7, 2, 500, 2, "1000000"},
                                         {5, 1, 1, 2, "12345"},
-                                        {11, 2, 1, 2, "12345678901"}};
+                                        {11, 2, 1, 2, "12345678901"},
+                                        // Of the values left of a "+", the largest is taken.
+                                        {8, 0, 40, 2, "22415499"}};
   EXPECT_EQ(answers("eqfix-b", products),
             (std::vector<std::string>{"1*2+3+4+5+6", "1+2+3+4=5*6", "22*2*2*2+22+2+2=2",
-                                      "1*0+0+0+0=0=0", "1+2+3+4=5", "1+2+3+4+5+6+7+8+9=0=1"}));
+                                      "1*0+0+0+0=0=0", "1+2+3+4=5", "1+2+3+4+5+6+7+8+9=0=1",
+                                      "2+2+4*1+54+9+9"}));
   // Alone, the test is short enough for the search, which tries "*" before "+".
   EXPECT_EQ(answers("eqfix-b", {{6, 1, 10, 2, "123456"}}),
             (std::vector<std::string>{"12=3*4*56"}));
@@ -338,16 +341,20 @@ TEST(EqfixB, SeededTableAnswersAreValidWithTheSmallestCommonValue) {
   }
 }
 
-// With a total of at most 10 every test is searched, "*" tried before "+".
+// Searched tests: those declaring n = 4 whatever the total (the search then works on s as
+// read, whatever its length), and every test of an input whose lengths add up to at most 10.
+// "*" is tried before "+".
 TEST(EqfixB, SeededSearchedTestsAgreeWithTheSearchOrder) {
   std::mt19937_64 random(141291);
-  for (int run = 0; run < 60; ++run) {
-    const std::vector<EqTest> tests = randomTests(random, 2, 1, 5, 40);
+  std::vector<std::vector<EqTest>> inputs = {randomTests(random, 300, 1, 7, 40)};
+  for (EqTest& test : inputs[0]) test.n = 4;
+  for (int run = 0; run < 10; ++run) inputs.push_back(randomTests(random, 2, 1, 5, 40));
+  for (const std::vector<EqTest>& tests : inputs) {
     const std::vector<std::string> lines = answers("eqfix-b", tests);
     for (size_t i = 0; i < tests.size(); ++i) {
       const EqTest& test = tests[i];
       const std::string order = test.t == 2 ? "=*+" : "=+";
-      EXPECT_EQ(lines[i], firstValidInOrder(test.s, test.k, test.p, order)) << inputOf(tests);
+      EXPECT_EQ(lines[i], firstValidInOrder(test.s, test.k, test.p, order)) << inputOf({test});
     }
   }
 }

@@ -4,7 +4,11 @@
 eqfix_fg_tests() {  # n p k seed: 4 tests of random digits
   awk -v n="$1" -v p="$2" -v k="$3" -v seed="$4" 'BEGIN {
     srand(seed); print 4
-    for (t = 0; t < 4; t++) { s = ""; for (i = 0; i < n; i++) s = s int(rand() * 10); print n, k, p, 1, s }
+    for (t = 0; t < 4; t++) {
+      s = ""
+      for (i = 0; i < n; i++) s = s int(rand() * 10)
+      print n, k, p, 1, s
+    }
   }'
 }
 eqfix_fg_tests 80 1000 3 1 >"$work/eqfix-fg-80-1000.txt"
@@ -14,8 +18,11 @@ eqfix_fg_tests 80 500 3 4 >"$work/eqfix-fg-80-500.txt"
 eqfix_fg_tests 80 2000 3 5 >"$work/eqfix-fg-80-2000.txt"
 # "1" then 79 "2": k = 79 makes every digit a side. 79 "0" then "1": k = 40 cuts zeros, which
 # take 0, from a last side that takes 1.
-awk 'BEGIN { s = "1"; z = ""; for (i = 0; i < 79; i++) { s = s "2"; z = z "0" }
-             print 2; print 80, 79, 1000, 1, s; print 80, 40, 1000, 1, z "1" }' >"$work/eqfix-fg-fail.txt"
+awk 'BEGIN {
+  s = "1"; z = ""
+  for (i = 0; i < 79; i++) { s = s "2"; z = z "0" }
+  print 2; print 80, 79, 1000, 1, s; print 80, 40, 1000, 1, z "1"
+}' >"$work/eqfix-fg-fail.txt"
 for program in eqfix-f eqfix-g; do
   measure "4 tests n=80 p=1000 k=3" "$work/eqfix-fg-80-1000.txt" "$program"
   measure "4 tests n=40 p=1000 k=3" "$work/eqfix-fg-40-1000.txt" "$program"

@@ -26,6 +26,9 @@ struct SideTables {
     return sideSets[stretch(l, r) * words + v / 64] >> (v % 64) & 1;
   }
   int32_t* plus(int32_t l, int32_t r) { return &lastPlus[stretch(l, r) * p]; }
+  int32_t plusBefore(int32_t l, int32_t r, int32_t v) const {
+    return lastPlus[stretch(l, r) * p + v];
+  }
 };
 
 uint64_t bytesPerStretch(int32_t p) {
@@ -69,12 +72,12 @@ SideTables sideTables(const std::vector<std::vector<int64_t>>& factorValue, int3
 
 // Stage 4, "+" signs: from the right end of each side, follow lastPlus to the previous split,
 // taking the last factor's value off the side value.
-void markPluses(SideTables& tables, const std::vector<std::vector<int64_t>>& factorValue,
+void markPluses(const SideTables& tables, const std::vector<std::vector<int64_t>>& factorValue,
                 const SideSplit& split, OperatorMarks& marks) {
   for (size_t j = 1; j < split.cuts.size(); ++j) {
     const int32_t a = split.cuts[j - 1];
     int32_t r = split.cuts[j] - 1, v = split.commonValue;
-    for (int32_t i = tables.plus(a, r)[v]; i != -1; i = tables.plus(a, r)[v]) {
+    for (int32_t i = tables.plusBefore(a, r, v); i != -1; i = tables.plusBefore(a, r, v)) {
       marks[i] = '+';
       const int32_t difference = v - static_cast<int32_t>(factorValue[i + 1][r]);
       v = difference < 0 ? difference + tables.p : difference;
@@ -86,7 +89,7 @@ void markPluses(SideTables& tables, const std::vector<std::vector<int64_t>>& fac
 std::string restoreEquation(const EqfixTest& test) {
   requireStretchTables(test, bytesPerStretch(test.p));
   const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
-  SideTables tables = sideTables(factorValue, test.n, test.p);
+  const SideTables tables = sideTables(factorValue, test.n, test.p);
   const std::optional<SideSplit> split =
       findCommonValue(test.n, test.k, test.p, [&tables](int32_t first, int32_t last, int32_t v) {
         return tables.has(first, last, v);

@@ -210,7 +210,8 @@ std::vector<EqTest> randomTests(std::mt19937& random, int count, int32_t maxN, i
     EqTest test;
     test.n = std::uniform_int_distribution<int32_t>(1, maxN)(random);
     test.k = std::uniform_int_distribution<int32_t>(-1, test.n)(random);
-    if (i % 3 != 0) test.k = std::uniform_int_distribution<int32_t>(0, std::min(test.n - 1, 3))(random);
+    if (i % 3 != 0)
+      test.k = std::uniform_int_distribution<int32_t>(0, std::min(test.n - 1, 3))(random);
     const int32_t pRange = i % 4 == 0 ? maxP : std::min<int32_t>(maxP, 20);
     test.p = std::uniform_int_distribution<int32_t>(1, pRange)(random);
     test.t = std::uniform_int_distribution<int32_t>(1, 3)(random);

@@ -1,0 +1,343 @@
+// The residue-table solvers with products, eqfix-d and eqfix-e: the worked cases as a table, the
+// refusals of input they cannot handle, and seeded cross-checks: eqfix-e prints eqfix-d's line,
+// eqfix-d prints eqfix-f's line whenever "*" is not allowed, every line is a valid equation, and
+// on short strings each line is the one the choice rules pick among all candidates ("Fail"
+// exactly when there is none).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/eqfix_judge.h"
+#include "support/run_program.h"
+
+namespace {
+
+struct EqTest {
+  int64_t n, k, p, t;
+  std::string s;
+};
+
+std::string inputOf(const std::vector<EqTest>& tests) {
+  std::string input = std::to_string(tests.size()) + "\n";
+  for (const EqTest& test : tests)
+    input += std::to_string(test.n) + " " + std::to_string(test.k) + " " +
+             std::to_string(test.p) + " " + std::to_string(test.t) + " " + test.s + "\n";
+  return input;
+}
+
+std::vector<std::string> linesOf(const std::string& out) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(out.substr(start, end - start));
+  return lines;
+}
+
+// One run of `program` over all `tests`, which must end normally with one line per test.
+std::vector<std::string> answers(const std::string& program, const std::vector<EqTest>& tests) {
+  RunResult run = runProgram(program, inputOf(tests));
+  EXPECT_EQ(run.status, 0) << program << ": " << run.err;
+  EXPECT_EQ(run.err, "") << program;
+  std::vector<std::string> lines = linesOf(run.out);
+  EXPECT_EQ(lines.size(), tests.size()) << program << " wrote too few or too many lines";
+  lines.resize(tests.size());
+  return lines;
+}
+
+std::string operatorsOf(int64_t t) { return t == 2 ? "=+*" : "=+"; }
+
+std::string describe(const EqTest& test) { return inputOf({test}); }
+
+const std::vector<std::string> kPrograms = {"eqfix-d", "eqfix-e"};
+
+struct Case {
+  EqTest test;
+  std::string expected;  // the line both programs print
+};
+
+const std::vector<Case> kCases = {
+    // Products: a side that no "+" split gives the value becomes one term split by "*".
+    {{4, 1, 10, 2, "2612"}, "2*6*1=2"},
+    {{5, 1, 10, 2, "11111"}, "1*1*1*1=1"},
+    // "*" binds before "+".
+    {{5, 1, 100, 2, "23414"}, "2+3*4=14"},
+    {{4, 1, 100, 2, "1224"}, "1*2+2=4"},
+    {{6, 1, 10, 2, "300004"}, "3*0+0+0=0*4"},
+    // p = 1: "+" splits always exist, so no "*" is placed.
+    {{4, 1, 1, 2, "1234"}, "1+2+3=4"},
+    // Any t other than 2 inserts only "=" and "+", as eqfix-f does.
+    {{5, 1, 100, 3, "23414"}, "Fail"},
+    {{5, 1, 100, 1, "23414"}, "Fail"},
+    {{4, 1, 10, 1, "2612"}, "2=612"},
+    {{4, 1, 10, 0, "2612"}, "2=612"},
+    {{4, 1, 10, -2, "2612"}, "2=612"},
+    {{5, 0, 1, 1, "12345"}, "1+2+3+4+5"},
+    {{5, 2, 1, 1, "12345"}, "1+2+3=4=5"},
+    {{4, 1, 5, 1, "1234"}, "1=2+34"},
+    {{3, 1, 10, 1, "055"}, "0=5+5"},
+    {{4, 2, 10, 1, "1111"}, "11=1=1"},
+    // k = 0: one side, its smallest value.
+    {{1, 0, 7, 2, "5"}, "5"},
+    {{3, 0, 400, 2, "987"}, "9+8+7"},
+    // Sides of one digit: no "+" to look for; the side is one term.
+    {{3, 2, 500, 2, "000"}, "0=0=0"},
+    {{2, 1, 3, 2, "00"}, "0=0"},
+    // p = 500, the largest modulus of eqfix-e: for value 0 the downward shift drops everything.
+    {{4, 1, 500, 1, "5005"}, "5+0+0=5"},
+    {{4, 1, 500, 2, "5005"}, "5*0=0*5"},
+    {{6, 1, 500, 2, "999999"}, "9+9+9=9+9+9"},
+    {{7, 2, 500, 2, "1234567"}, "Fail"},
+    // No cut into k + 1 sides: "Fail", at once and without tables, even for a huge string.
+    {{4, 4, 10, 2, "1234"}, "Fail"},
+    {{4, 9, 10, 2, "1234"}, "Fail"},
+    {{1, 1, 3, 2, "7"}, "Fail"},
+    {{4, -1, 10, 2, "1234"}, "Fail"},
+    {{0, 0, 10, 2, "1"}, "Fail"},
+    {{-3, 0, 10, 2, "1"}, "Fail"},
+    {{100000, 100000, 500, 2, std::string(100000, '7')}, "Fail"},
+    {{100000, -1, 500, 2, std::string(100000, '7')}, "Fail"},
+    // Only the first n digits are used and printed.
+    {{4, 1, 1, 2, "1234999"}, "1+2+3=4"},
+    {{2, 1, 10, 2, "77x"}, "7=7"},
+};
+
+// All cases in one input, so that each line must also come in the order of its test.
+TEST(EqfixDE, WorkedCases) {
+  std::vector<EqTest> tests;
+  for (const Case& c : kCases) tests.push_back(c.test);
+  for (const std::string& program : kPrograms) {
+    std::vector<std::string> lines = answers(program, tests);
+    for (size_t i = 0; i < kCases.size(); ++i)
+      EXPECT_EQ(lines[i], kCases[i].expected) << program << " on\n" << describe(tests[i]).substr(0, 200);
+  }
+}
+
+// Input that ends before T tests: the missing tests keep the values read last.
+TEST(EqfixDE, MissingTestsRepeatTheLastOne) {
+  for (const std::string& program : kPrograms) {
+    RunResult run = runProgram(program, "3\n4 1 10 2 2612\n");
+    EXPECT_EQ(run.out, "2*6*1=2\n2*6*1=2\n2*6*1=2\n") << program;
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
+struct Refusal {
+  std::string program, input, out, err;  // err: the message after "program: "
+};
+
+const std::string kTwoThousandDigits(2000, '3');
+
+const std::vector<Refusal> kRefusals = {
+    {"eqfix-d", "2\n4 1 10 2 2612\n4 1 1073741825 2 2612\n", "2*6*1=2\n",
+     "test 2: the modulus 1073741825 is above 1073741824"},
+    {"eqfix-e", "2\n4 1 10 2 2612\n4 1 501 2 2612\n", "2*6*1=2\n",
+     "test 2: the modulus 501 is above 500"},
+    {"eqfix-d", "1\n4 1 0 2 2612\n", "", "test 1: the modulus 0 is below 1"},
+    {"eqfix-e", "1\n4 1 -7 1 2612\n", "", "test 1: the modulus -7 is below 1"},
+    // The input checks come before the "Fail" of a k with no cut.
+    {"eqfix-d", "1\n3 5 0 2 123\n", "", "test 1: the modulus 0 is below 1"},
+    {"eqfix-e", "2\n1 0 2 2 5\n5 1 10 2 123\n", "5\n",
+     "test 2: the digit string has 3 characters, fewer than n = 5"},
+    {"eqfix-d", "1\n4 1 10 2 12a4\n", "", "test 1: character 3 of the digit string, 'a', is not a digit"},
+    {"eqfix-e", "1\n4 1 10 2 -123\n", "", "test 1: character 1 of the digit string, '-', is not a digit"},
+    // No input at all for the first test: the modulus is still 0.
+    {"eqfix-d", "1\n", "", "test 1: the modulus 0 is below 1"},
+    // Tables beyond any machine's memory are refused before anything is allocated.
+    {"eqfix-d", "1\n2000 1 1073741824 2 " + kTwoThousandDigits + "\n", "",
+     "test 1: the tables need 65000000.1 GiB, more than this machine's memory"},
+    {"eqfix-e", "1\n100000 1 500 2 " + std::string(100000, '1') + "\n", "",
+     "test 1: the tables need 38705.8 GiB, more than this machine's memory"},
+};
+
+TEST(EqfixDE, InputBeyondTheLimitsIsRefusedAfterTheEarlierLines) {
+  for (const Refusal& refusal : kRefusals) {
+    RunResult run = runProgram(refusal.program, refusal.input);
+    std::string where = shellLine(refusal.program, refusal.input).substr(0, 300);
+    EXPECT_EQ(run.out, refusal.out) << where;
+    EXPECT_EQ(run.err, refusal.program + ": " + refusal.err + "\n") << where;
+    EXPECT_EQ(run.status, 1) << where;
+  }
+}
+
+using Digits = std::pair<size_t, size_t>;  // first and last digit index
+using TermRanges = std::vector<Digits>;     // a term's factors
+using SideRanges = std::vector<TermRanges>;  // a side's terms
+
+// The residue of the product of the first `count` factors of a term.
+int64_t productOf(const std::string& s, const TermRanges& term, size_t count, int64_t p) {
+  int64_t product = 1 % p;
+  for (size_t f = 0; f < count; ++f) {
+    int64_t factor = 0;
+    for (size_t i = term[f].first; i <= term[f].second; ++i) factor = (factor * 10 + (s[i] - '0')) % p;
+    product = product * factor % p;
+  }
+  return product;
+}
+
+// The residue of the sum of the first `count` terms of a side.
+int64_t sumOf(const std::string& s, const SideRanges& side, size_t count, int64_t p) {
+  int64_t sum = 0;
+  for (size_t t = 0; t < count; ++t) sum = (sum + productOf(s, side[t], side[t].size(), p)) % p;
+  return sum;
+}
+
+// The sides, terms and factors of s with `gaps[i]` (' ' for none) after digit i.
+std::vector<SideRanges> structureOf(const std::string& s, const std::string& gaps) {
+  std::vector<SideRanges> sides(1, {{{0, 0}}});
+  for (size_t i = 0; i < s.size(); ++i) {
+    sides.back().back().back().second = i;
+    if (i == gaps.size()) break;
+    if (gaps[i] == '=') sides.push_back({{{i + 1, i + 1}}});
+    if (gaps[i] == '+') sides.back().push_back({{i + 1, i + 1}});
+    if (gaps[i] == '*') sides.back().back().push_back({i + 1, i + 1});
+  }
+  return sides;
+}
+
+// The choice rules as a key, larger for the preferred candidate of a valid pair: the smallest
+// common value; then the starts of the sides, from the last side back, as far right as
+// possible; then in each side its "+" signs from the right, each as far right as possible with
+// the part left of it taking the largest value; then the same for the "*" signs of each term.
+std::vector<int64_t> choiceKey(const std::string& s, const std::vector<SideRanges>& sides,
+                               int64_t p) {
+  std::vector<int64_t> key{-sumOf(s, sides[0], sides[0].size(), p)};
+  for (size_t j = sides.size(); j-- > 1;) key.push_back(int64_t(sides[j][0][0].first));
+  for (const SideRanges& side : sides) {
+    for (size_t t = side.size() - 1; t >= 1; --t) {
+      key.push_back(int64_t(side[t - 1].back().second));
+      key.push_back(sumOf(s, side, t, p));
+    }
+    key.push_back(-1);
+  }
+  for (const SideRanges& side : sides) {
+    for (const TermRanges& term : side) {
+      for (size_t f = term.size() - 1; f >= 1; --f) {
+        key.push_back(int64_t(term[f - 1].second));
+        key.push_back(productOf(s, term, f, p));
+      }
+      key.push_back(-1);
+    }
+  }
+  return key;
+}
+
+// The line the choice rules pick among all valid candidates of the operator set, or nothing
+// when none is valid; tries every filling of the gaps, so only for short strings.
+std::optional<std::string> chosenLine(const std::string& s, int64_t k, int64_t p,
+                                      const std::string& operators) {
+  const std::string choices = operators + ' ';
+  std::optional<std::string> best;
+  std::vector<int64_t> bestKey;
+  std::string gaps(s.size() - 1, choices[0]);
+  while (true) {
+    std::string line(1, s[0]);
+    for (size_t i = 0; i < gaps.size(); ++i) line += (gaps[i] == ' ' ? "" : std::string(1, gaps[i])) + s[i + 1];
+    if (eqfix_judge::judgeEquation(s, k, p, operators, line).empty()) {
+      std::vector<int64_t> key = choiceKey(s, structureOf(s, gaps), p);
+      if (!best || key > bestKey) {
+        best = line;
+        bestKey = key;
+      }
+    }
+    size_t i = 0;
+    for (; i < gaps.size() && gaps[i] == ' '; ++i) gaps[i] = choices[0];
+    if (i == gaps.size()) return best;
+    gaps[i] = choices[choices.find(gaps[i]) + 1];
+  }
+}
+
+std::string randomDigits(std::mt19937& random, int64_t n) {
+  static const std::vector<std::string> kAlphabets = {"0123456789", "0123456789", "019", "12",
+                                                      "0", "5"};
+  const std::string& alphabet = kAlphabets[random() % kAlphabets.size()];
+  std::string s;
+  for (int64_t i = 0; i < n; ++i) s += alphabet[random() % alphabet.size()];
+  return s;
+}
+
+// A k that mostly allows a cut, sometimes not.
+int64_t randomK(std::mt19937& random, int64_t n) {
+  switch (random() % 10) {
+    case 0: return n;
+    case 1: return -1;
+    default: return random() % std::min<int64_t>(n, 4);
+  }
+}
+
+EqTest randomTest(std::mt19937& random, int64_t nFrom, int64_t nTo, int64_t pTo) {
+  int64_t n = nFrom + random() % (nTo - nFrom + 1);
+  int64_t p = 1 + random() % (random() % 3 == 0 ? std::min<int64_t>(pTo, 12) : pTo);
+  static const int64_t kTs[] = {2, 2, 1, 3};
+  return {n, randomK(random, n), p, kTs[random() % 4], randomDigits(random, n)};
+}
+
+void expectValid(const std::string& program, const EqTest& test, const std::string& line) {
+  if (line == "Fail") return;
+  EXPECT_EQ(eqfix_judge::judgeEquation(test.s, test.k, test.p, operatorsOf(test.t), line), "")
+      << program << " printed " << line << " for\n" << describe(test);
+}
+
+// Short strings: each line is the chosen candidate (or "Fail" exactly when none exists), the
+// same from both programs and, when "*" is not allowed, from eqfix-f.
+TEST(EqfixDE, SeededShortStringsGiveTheChosenCandidate) {
+  std::mt19937 random(3505);
+  std::vector<EqTest> tests;
+  for (int i = 0; i < 500; ++i) tests.push_back(randomTest(random, 1, 7, i % 25 == 0 ? 500 : 60));
+  std::vector<std::string> d = answers("eqfix-d", tests), e = answers("eqfix-e", tests),
+                           f = answers("eqfix-f", tests);
+  for (size_t i = 0; i < tests.size(); ++i) {
+    const EqTest& test = tests[i];
+    std::optional<std::string> chosen = chosenLine(test.s, test.k, test.p, operatorsOf(test.t));
+    EXPECT_EQ(d[i], chosen.value_or("Fail")) << describe(test);
+    EXPECT_EQ(d[i] == "Fail", !eqfix_judge::candidateExists(test.s, test.k, test.p, operatorsOf(test.t)))
+        << describe(test);
+    EXPECT_EQ(e[i], d[i]) << describe(test);
+    if (test.t != 2) {
+      EXPECT_EQ(f[i], d[i]) << describe(test);
+    }
+  }
+}
+
+// Longer strings: every line valid, eqfix-e printing eqfix-d's line, and eqfix-d eqfix-f's line
+// when "*" is not allowed.
+TEST(EqfixDE, SeededLongerStringsAgreeAcrossPrograms) {
+  std::mt19937 random(3506);
+  std::vector<EqTest> tests;
+  for (int i = 0; i < 120; ++i)
+    tests.push_back(i % 20 == 0 ? randomTest(random, 8, 10, 500) : randomTest(random, 8, 16, 40));
+  std::vector<std::string> d = answers("eqfix-d", tests), e = answers("eqfix-e", tests),
+                           f = answers("eqfix-f", tests);
+  for (size_t i = 0; i < tests.size(); ++i) {
+    expectValid("eqfix-d", tests[i], d[i]);
+    EXPECT_EQ(e[i], d[i]) << describe(tests[i]);
+    if (tests[i].t != 2) {
+      EXPECT_EQ(f[i], d[i]) << describe(tests[i]);
+    }
+  }
+}
+
+// Moduli beyond eqfix-e's sets: eqfix-d still prints eqfix-f's line without "*", and valid
+// lines with it.
+TEST(EqfixDE, SeededLargeModuliAgreeWithTheSumSolver) {
+  std::mt19937 random(3507);
+  std::vector<EqTest> tests;
+  for (int i = 0; i < 40; ++i) {
+    EqTest test = randomTest(random, 1, 3, 1000);
+    test.p += 500;
+    tests.push_back(test);
+  }
+  std::vector<std::string> d = answers("eqfix-d", tests), f = answers("eqfix-f", tests);
+  for (size_t i = 0; i < tests.size(); ++i) {
+    expectValid("eqfix-d", tests[i], d[i]);
+    if (tests[i].t != 2) {
+      EXPECT_EQ(f[i], d[i]) << describe(tests[i]);
+    }
+  }
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,47 +36,53 @@ inline void chooseOperators(std::string& operators, int32_t t, const char* withT
   if (t == 2) operators = withTimes;
 }
 
-// The pieces of `text` between `separator`s, empty pieces left out.
-inline std::vector<std::string_view> splitBy(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
+// Hands each piece of `text` between `separator`s to `visit`, in order, empty pieces left out.
+// The pieces are views into `text`: judging a candidate allocates nothing.
+template <class Visit>
+void splitBy(std::string_view text, char separator, Visit visit) {
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find(separator, start);
     if (end == std::string_view::npos) end = text.size();
-    if (end > start) pieces.push_back(text.substr(start, end - start));
+    if (end > start) visit(text.substr(start, end - start));
     start = end + 1;
   }
-  return pieces;
 }
 
 // A product of factors, each valued by Horner's rule; characters are valued as their code minus
 // the code of '0', whatever they are.
 inline int64_t termValue(std::string_view term, int64_t p) {
   int64_t result = 1;
-  for (std::string_view factor : splitBy(term, '*')) {
+  splitBy(term, '*', [&](std::string_view factor) {
     int64_t value = 0;
     for (char c : factor) value = wrapAdd(wrapMul(value, 10), c - '0') % p;
     result = wrapMul(result, value) % p;
-  }
+  });
   return result;
 }
 
 inline int64_t sideValue(std::string_view side, int64_t p) {
   int64_t result = 0;
-  for (std::string_view term : splitBy(side, '+')) result = wrapAdd(result, termValue(term, p)) % p;
+  splitBy(side, '+', [&](std::string_view term) { result = wrapAdd(result, termValue(term, p)) % p; });
   return result;
 }
 
 // Exactly k + 1 sides, all of one value. No side is valued when the count is wrong; valuing
-// has no effect, so the comparison stops at the first side that differs from the first.
+// has no effect, so the comparison may stop at the first side that differs from the first.
 inline bool isValidEquation(std::string_view candidate, int32_t k, int64_t p) {
-  std::vector<std::string_view> sides = splitBy(candidate, '=');
-  if (static_cast<int64_t>(sides.size()) != int64_t{k} + 1) return false;
+  int64_t sides = 0;
+  splitBy(candidate, '=', [&](std::string_view) { ++sides; });
+  if (sides != int64_t{k} + 1) return false;
   if (k <= 0) return true;
-  const int64_t first = sideValue(sides[0], p);
-  for (size_t side = 1; side < sides.size(); ++side)
-    if (sideValue(sides[side], p) != first) return false;
-  return true;
+  std::optional<int64_t> firstValue;
+  bool equal = true;
+  splitBy(candidate, '=', [&](std::string_view side) {
+    if (!equal) return;
+    const int64_t value = sideValue(side, p);
+    if (!firstValue) firstValue = value;
+    equal = value == *firstValue;
+  });
+  return equal;
 }
 
 // The first valid candidate in search order, or "" when there is none. The order is that of a

@@ -66,8 +66,8 @@ struct FixedStretchSets {
   void add(int32_t l, int32_t r, int32_t v) { at(l, r).set(v); }
 };
 
-// A signed 32-bit entry per stretch and residue, such as lastTimes[l][r][v]; only entries of
-// residues in the stretch's set are ever written before being read.
+// A signed 32-bit entry per stretch and residue, such as lastTimes[l][r][v]. An entry is read
+// only for a residue in the stretch's set, and every such entry has been written.
 struct ResidueTable {
   int32_t n, p;
   std::vector<int32_t> entries;

@@ -147,7 +147,8 @@ const std::vector<Refusal> kRefusals = {
     {"eqfix-e", "1\n4 1 10 2 -123\n", "", "test 1: character 1 of the digit string, '-', is not a digit"},
     // No input at all for the first test: the modulus is still 0.
     {"eqfix-d", "1\n", "", "test 1: the modulus 0 is below 1"},
-    // Tables beyond any machine's memory are refused before anything is allocated.
+    // Tables beyond any machine's memory are refused before anything is allocated (2^30 itself
+    // is a modulus eqfix-d accepts).
     {"eqfix-d", "1\n2000 1 1073741824 2 " + kTwoThousandDigits + "\n", "",
      "test 1: the tables need 65000000.1 GiB, more than this machine's memory"},
     {"eqfix-e", "1\n100000 1 500 2 " + std::string(100000, '1') + "\n", "",
@@ -199,7 +200,7 @@ std::vector<SideRanges> structureOf(const std::string& s, const std::string& gap
   return sides;
 }
 
-// The choice rules as a key, larger for the preferred candidate of a valid pair: the smallest
+// The choice rules as a key, larger for the valid candidate the rules prefer: the smallest
 // common value; then the starts of the sides, from the last side back, as far right as
 // possible; then in each side its "+" signs from the right, each as far right as possible with
 // the part left of it taking the largest value; then the same for the "*" signs of each term.

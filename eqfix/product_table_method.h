@@ -66,10 +66,12 @@ inline std::vector<ProductSet> productSideSets(int32_t n, int32_t p,
       const int32_t e = a + length;
       ProductSet& set = sideSets[stretch(a, e, n)];
       set = termSets[stretch(a, e, n)];
-      for (int32_t q = a + 1; q <= e; ++q) {
+      // Once every residue is in the set, no further split can add one.
+      for (int32_t q = a + 1; q <= e && set != mask; ++q) {
         const ProductSet& left = sideSets[stretch(a, q - 1, n)];
+        const ProductSet& term = termSets[stretch(q, e, n)];
         for (int32_t x = 0; x < p; ++x)
-          if (left[x]) set |= addedModulo(termSets[stretch(q, e, n)], x, p, mask);
+          if (left[x]) set |= addedModulo(term, x, p, mask);
       }
     }
   }

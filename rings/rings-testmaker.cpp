@@ -33,6 +33,10 @@ struct Passage {
   int32_t x1, y1, x2, y2;
 };
 
+// A passage's record and at most one count table entry of its own (a map node of about 48
+// bytes; the array form of the table takes at most 16 bytes per passage).
+constexpr uint64_t kBytesPerPassage = sizeof(Passage) + 48;
+
 // k passages on side s of ring r.
 struct SideCount {
   int32_t r, s, k;
@@ -72,8 +76,8 @@ void refuseImpossibleRequests(int32_t c, int32_t n) {
   if (n > capacity)
     fail(std::to_string(n) + " passages do not fit in rings 1 to " + std::to_string(radius) +
          ", which hold at most 4·C² = " + std::to_string(capacity));
-  if (!fitsInMemory(static_cast<uint64_t>(n), sizeof(Passage)))
-    fail(std::to_string(n) + " passages need " + gibibytes(static_cast<uint64_t>(n), sizeof(Passage)));
+  if (!fitsInMemory(static_cast<uint64_t>(n), kBytesPerPassage))
+    fail(std::to_string(n) + " passages need " + gibibytes(static_cast<uint64_t>(n), kBytesPerPassage));
 }
 
 // The side count stored under key 4r + s (so keys order as (r, s)).

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/memory.h"
 #include "support/run_program.h"
 
 namespace {
@@ -313,6 +314,19 @@ TEST(RingsTestmaker, StopsWithTheirReportsAfterTheLinesBeforeThem) {
         << command;
     expectPassagesValid(lines, 1, c.passageLines, std::abs(std::atoll(c.args[0].c_str())), command);
   }
+}
+
+// 2·10^9 passages fit in the rings up to 30000 but not in memory (their records alone take 32 GB):
+// refused before anything is written, rather than killed part way.
+TEST(RingsTestmaker, RefusesPassagesBeyondMemory) {
+  const int64_t passages = 2000000000;
+  if (!(physicalMemoryBytes() / 16 < static_cast<uint64_t>(passages)))
+    GTEST_SKIP() << "this machine could hold the passages; the run would take too long";
+  const std::vector<std::string> args = {"30000", std::to_string(passages), "1"};
+  RunResult run = runProgram(kProgram, "", args);
+  EXPECT_EQ(run.out, "") << shellLine(kProgram, "", args);
+  EXPECT_EQ(run.err.rfind("rings-testmaker: 2000000000 passages need ", 0), 0u) << run.err;
+  EXPECT_EQ(run.status, 1);
 }
 
 // One point inside and one outside on a ring no passage touches: every solver answers "-1".

@@ -66,11 +66,12 @@ int main() {
   for (size_t i = 0; i < tests.s.size(); ++i) {
     const int32_t n = tests.n[i], k = tests.k[i], p = tests.p[i], t = tests.t[i];
     const std::string& s = tests.s[i];
+    std::string line;
     if (total > 10 && n != 4)
-      std::cout << (t == 2 ? answerWithProducts(i + 1, n, k, p, s) : answerWithSums(i + 1, n, k, p, s));
+      line = t == 2 ? answerWithProducts(i + 1, n, k, p, s) : answerWithSums(i + 1, n, k, p, s);
     else
-      std::cout << answerBruteForce(i + 1, k, p, t, s, operators);
-    std::cout << '\n';
+      line = answerBruteForce(i + 1, k, p, t, s, operators);
+    std::cout << line << '\n';
   }
   return 0;
 }

@@ -4,8 +4,8 @@
 // smallest common side value, "+" signs split off from the right inside each side, and "*" signs
 // read back inside each term from the right.
 // Cost: about n³/6 · p multiplications for the term sets and n³/6 · p shift-and-union operations
-// on 500-bit sets for the side sets; n² · (136 + 8p) bytes of tables; the side cut of up to
-// p · n² · (k + 1) steps. Exact for p up to 500.
+// on 500-bit sets for the side sets (fewer once a set holds every residue); n² · (136 + 8p)
+// bytes of tables; the side cut of up to p · n² · (k + 1) steps. Exact for p up to 500.
 #pragma once
 
 #include <bitset>

@@ -63,7 +63,9 @@ inline int64_t termValue(std::string_view term, int64_t p) {
 
 inline int64_t sideValue(std::string_view side, int64_t p) {
   int64_t result = 0;
-  splitBy(side, '+', [&](std::string_view term) { result = wrapAdd(result, termValue(term, p)) % p; });
+  splitBy(side, '+', [&](std::string_view term) {
+    result = wrapAdd(result, termValue(term, p)) % p;
+  });
   return result;
 }
 

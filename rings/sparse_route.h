@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "fail.h"
+
 struct Point {
   int32_t x = 0, y = 0;
 };
@@ -67,6 +69,10 @@ inline double segmentLength(Point a, Point b) {
 // ends when that vertex is taken out of the set. Among equal distances the smaller vertex number
 // is taken out first, and each list is relaxed in its order: both decide which of several equally
 // long routes sets a distance, and so its last bits.
+// A negative weight arises only when a ring length wraps around 32 bits (coordinates beyond
+// ±10^9). Once reached, the two ends of that edge would lower each other for ever: a search
+// without a stop vertex would never end, one with a stop vertex only by chance, with a meaningless
+// distance. The run stops there instead.
 inline std::vector<double> shortestDistances(const Adjacency& adjacency, int32_t start,
                                              double unreached, int32_t stopAt) {
   std::vector<double> dist(adjacency.size(), unreached);
@@ -78,6 +84,7 @@ inline std::vector<double> shortestDistances(const Adjacency& adjacency, int32_t
     pending.erase(pending.begin());
     if (u == stopAt) break;
     for (const auto& [t, w] : adjacency[u]) {
+      if (w < 0) fail("a ring length wrapped around 32 bits to below zero");
       long double candidate = static_cast<long double>(dist[u]) + w;
       if (static_cast<long double>(dist[t]) > candidate) {
         pending.erase({dist[t], t});

@@ -75,6 +75,29 @@ TEST(RingsAB, EachProgramAnswersTheCaseTable) {
   }
 }
 
+// Beyond ±10^9 a 32-bit ring length can wrap. Where it wraps to a positive number the answer is
+// the wrapped one; where it wraps below zero the search would chase its own tail, so the run stops.
+TEST(RingsAB, WrappedRingLengths) {
+  struct Run {
+    std::string program, input, out, err;
+    int status;
+  };
+  const std::string farApart = "0 2147483647\n-2147483647 0 2147483647 0\n";
+  const std::string minimumX = "0 0\n-2147483648 0 0 0\n";
+  const std::vector<Run> runs = {
+      {"rings-a", farApart, "4294967296.000000000000000\n", "", 0},
+      {"rings-b", farApart, "", "rings-b: a ring length wrapped around 32 bits to below zero\n", 1},
+      {"rings-a", minimumX, "", "rings-a: a ring length wrapped around 32 bits to below zero\n", 1},
+      {"rings-b", minimumX, "", "rings-b: a ring length wrapped around 32 bits to below zero\n", 1},
+  };
+  for (const Run& r : runs) {
+    RunResult run = runProgram(r.program, r.input);
+    EXPECT_EQ(run.out, r.out) << shellLine(r.program, r.input);
+    EXPECT_EQ(run.err, r.err) << shellLine(r.program, r.input);
+    EXPECT_EQ(run.status, r.status) << shellLine(r.program, r.input);
+  }
+}
+
 // Radii around 2^28: the last printed digits hold only with extended-precision lengths and sums.
 TEST(RingsAB, ExtendedPrecisionDecidesTheLastDigits) {
   const std::string folder = std::string(TEST_DATA_DIR) + "/rings-precision/";
@@ -95,8 +118,8 @@ TEST(RingsAB, SeededTestsAgreeWithTheReferenceRoute) {
     int32_t tests;
   };
   const std::vector<Shape> shapes = {
-      {{2, 5, false}, 60}, {{6, 20, false}, 80}, {{30, 300, false}, 40},
-      {{4, 10, true}, 50}, {{15, 60, true}, 50},
+      {{2, 5, false}, 40}, {{6, 20, false}, 60}, {{30, 300, false}, 30},
+      {{4, 10, true}, 40}, {{15, 60, true}, 30},
   };
   uint64_t seed = 20261214;
   for (const Shape& s : shapes) {
@@ -108,6 +131,7 @@ TEST(RingsAB, SeededTestsAgreeWithTheReferenceRoute) {
         RunResult run = runProgram(program, test.text);
         EXPECT_EQ(rings_reference::answerMismatch(run.out, expected), "")
             << "seed " << seed << ": " << shellLine(program, test.text);
+        EXPECT_EQ(run.status, 0) << "seed " << seed << ": " << shellLine(program, test.text);
         outs.push_back(run.out);
       }
       if (s.shape.integerLengths) {

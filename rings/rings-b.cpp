@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <iostream>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -34,16 +35,17 @@ using VertexTable = std::map<Point, int32_t>;
 using SideTable = std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>>;
 
 int32_t vertexOf(VertexTable& table, Point p) {
-  return table.emplace(p, static_cast<int32_t>(table.size())).first->second;
+  return table.try_emplace(p, static_cast<int32_t>(table.size())).first->second;
 }
 
 // The corners of rings r and r − 1 for every coordinate magnitude r of the line, so that the
-// ring of each of its points has all four corners (rings beyond C get none).
-void addRingCorners(VertexTable& table, Segment line, int32_t C) {
+// ring of each of its points has all four corners (rings beyond C get none). `cornered` holds the
+// rings whose four corners are already in the table, which spares most of the table look-ups.
+void addRingCorners(VertexTable& table, std::set<int32_t>& cornered, Segment line, int32_t C) {
   for (int32_t r : {magnitude(line.a.x), magnitude(line.a.y), magnitude(line.b.x),
                     magnitude(line.b.y)}) {
     for (int32_t q : {r, wrapSub(r, 1)}) {
-      if (q > C) continue;
+      if (q > C || !cornered.insert(q).second) continue;
       for (int32_t u : {q, wrapNegate(q)})
         for (int32_t v : {q, wrapNegate(q)}) vertexOf(table, {u, v});
     }
@@ -51,11 +53,11 @@ void addRingCorners(VertexTable& table, Segment line, int32_t C) {
 }
 
 // The end points and ring corners of one input line; returns the end points' vertex numbers.
-std::pair<int32_t, int32_t> addLineVertices(VertexTable& table, Adjacency& adjacency,
-                                            Segment line, int32_t C) {
+std::pair<int32_t, int32_t> addLineVertices(VertexTable& table, std::set<int32_t>& cornered,
+                                            Adjacency& adjacency, Segment line, int32_t C) {
   int32_t a = vertexOf(table, line.a);
   int32_t b = vertexOf(table, line.b);
-  addRingCorners(table, line, C);
+  addRingCorners(table, cornered, line, C);
   adjacency.resize(table.size());
   return {a, b};
 }
@@ -99,19 +101,20 @@ int main() {
   int32_t n = 0, C = 0;
   std::cin >> n >> C;
   VertexTable table;
+  std::set<int32_t> cornered;
   Adjacency adjacency;
   // Once the input has ended every further line reads as zeros: a passage from (0, 0) to itself
   // adds only the vertices the start/end line then adds in the same order, so such lines are
   // not read one by one.
   for (int32_t i = 0; i < n && std::cin; ++i) {
     Segment passage = readSegment(std::cin);
-    auto [a, b] = addLineVertices(table, adjacency, passage, C);
+    auto [a, b] = addLineVertices(table, cornered, adjacency, passage, C);
     double length = segmentLength(passage.a, passage.b);
     adjacency[a].push_back({b, length});
     adjacency[b].push_back({a, length});
   }
   Segment ends = readSegment(std::cin);
-  auto [start, end] = addLineVertices(table, adjacency, ends, C);
+  auto [start, end] = addLineVertices(table, cornered, adjacency, ends, C);
   if (outsideByMagnitude(ends, C)) {
     writeNoRoute();
     return 0;

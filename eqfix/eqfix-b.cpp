@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "memory.h"
 #include "product_table_method.h"
+#include "residue_stages.h"
 #include "search.h"
 #include "sum_table_method.h"
 
@@ -30,10 +30,7 @@ Tests readTests() {
   int32_t count = 0;
   std::cin >> count;
   const uint64_t size = count > 0 ? static_cast<uint64_t>(count) : 0;
-  const uint64_t bytesPerTest = 4 * sizeof(int32_t) + sizeof(std::string);
-  if (!fitsInMemory(size, bytesPerTest))
-    fail(std::to_string(size) + " tests need " + gibibytes(size, bytesPerTest) +
-         ", more than this machine's memory");
+  requireMemory(std::to_string(size) + " tests", size, 4 * sizeof(int32_t) + sizeof(std::string));
   Tests tests{std::vector<int32_t>(size), std::vector<int32_t>(size), std::vector<int32_t>(size),
               std::vector<int32_t>(size), std::vector<std::string>(size)};
   for (size_t i = 0; i < size; ++i)
@@ -46,6 +43,38 @@ int32_t totalLength(const Tests& tests) {
   uint32_t total = 0;
   for (int32_t n : tests.n) total += static_cast<uint32_t>(n);
   return static_cast<int32_t>(total);
+}
+
+// Whether a table method gets the test at all: false ("Fail") for p below 1, which the tables
+// would divide by, and for k outside 0 … n − 1, where no cut into k + 1 sides exists. Stops the
+// program where the tables would read past the digits or past their bit sets (`capacity`
+// residues), or would not fit in memory: counted as (n + 1)² cells of `bytesPerStretch` and one
+// cut cell each (the cut tables have (n + 1) · (k + 2) <= (n + 1)² cells).
+bool tablesCanAnswer(const EqfixTest& test, int32_t capacity, uint64_t bytesPerStretch) {
+  if (test.p < 1) return false;
+  const std::string where = "test " + std::to_string(test.number) + ": ";
+  if (test.p > capacity)
+    fail(where + "the modulus " + std::to_string(test.p) + " is above " +
+         std::to_string(capacity) + ", the most residues this table method holds");
+  if (test.n > 0 && static_cast<size_t>(test.n) > test.s.size())
+    fail(where + "n = " + std::to_string(test.n) + " but the digit string has only " +
+         std::to_string(test.s.size()) + " characters");
+  requireDigits(where, test.n, test.s);
+  if (test.k < 0 || test.k >= test.n) return false;
+  const uint64_t cells = (static_cast<uint64_t>(test.n) + 1) * (static_cast<uint64_t>(test.n) + 1);
+  requireMemory(where + "the tables for n = " + std::to_string(test.n), cells,
+                bytesPerStretch + kCutCellBytes);
+  return true;
+}
+
+std::string answerWithSums(const EqfixTest& test) {
+  if (!tablesCanAnswer(test, kSumSetBits, kSumTableBytesPerStretch)) return "Fail";
+  return sumTableLine(test);
+}
+
+std::string answerWithProducts(const EqfixTest& test) {
+  if (!tablesCanAnswer(test, kProductSetBits, productTableBytesPerStretch(test.p))) return "Fail";
+  return productTableLine(test);
 }
 
 std::string answerBruteForce(size_t test, int32_t k, int32_t p, int32_t t, const std::string& s,
@@ -64,13 +93,13 @@ int main() {
   const int32_t total = totalLength(tests);
   std::string operators;
   for (size_t i = 0; i < tests.s.size(); ++i) {
-    const int32_t n = tests.n[i], k = tests.k[i], p = tests.p[i], t = tests.t[i];
-    const std::string& s = tests.s[i];
+    const EqfixTest test{static_cast<int32_t>(i + 1), tests.n[i], tests.k[i], tests.p[i],
+                         tests.t[i], tests.s[i]};
     std::string line;
-    if (total > 10 && n != 4)
-      line = t == 2 ? answerWithProducts(i + 1, n, k, p, s) : answerWithSums(i + 1, n, k, p, s);
+    if (total > 10 && test.n != 4)
+      line = test.t == 2 ? answerWithProducts(test) : answerWithSums(test);
     else
-      line = answerBruteForce(i + 1, k, p, t, s, operators);
+      line = answerBruteForce(i + 1, test.k, test.p, test.t, test.s, operators);
     std::cout << line << '\n';
   }
   return 0;

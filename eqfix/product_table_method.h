@@ -1,11 +1,13 @@
-// answerWithProducts, eqfix-b's table method for tests with "*": the residues every stretch can
-// take as a product of numbers (termSets, with where the last "*" of each residue stands and the
-// value left of it), then as a sum of such products (sideSets), as 500-bit sets; then the
-// smallest common side value, "+" signs split off from the right inside each side, and "*" signs
-// read back inside each term from the right.
-// Cost: about n³/6 · p multiplications for the term sets and n³/6 · p shift-and-union operations
-// on 500-bit sets for the side sets (fewer once a set holds every residue); n² · (136 + 8p)
-// bytes of tables; the side cut of up to p · n² · (k + 1) steps. Exact for p up to 500.
+// The equation with "=", "+" and, when t = 2, "*" from 500-bit residue sets: eqfix-e's whole
+// method and eqfix-b's table method for tests with "*" (answerWithProducts), which print the
+// same line. The term sets and "*" tables of the term level, every residue set a 500-bit set; a
+// side set grows by adding a whole term set, shifted, per left side value; then the smallest
+// common side value, and each side's "+" signs found from right to left, the part left of a gap
+// taking the largest value that works; the "*" signs read back inside each term.
+// Cost: n³ · p / 6 multiplications for the term sets and at most n³ · p / 6 shift pairs on
+// 500-bit sets for the side sets (fewer once a set holds every residue); p steps per gap in the
+// rebuild; up to p · n² · (k + 1) steps for the common-value search; memory about
+// n² · (8p + 136) bytes. Exact for p up to 500.
 #pragma once
 
 #include <bitset>
@@ -14,123 +16,76 @@
 #include <string>
 #include <vector>
 
-#include "side_tables.h"
+#include "residue_stages.h"
+#include "term_level.h"
 
-using ProductSet = std::bitset<500>;
+constexpr int32_t kProductSetBits = 500;
+using ProductSets = FixedStretchSets<kProductSetBits>;
 
-// termSets[i][j]: the residues of all fillings of s[i..j]'s gaps with "*" or nothing. For each
-// residue r, lastTimes[i][j][r] is the digit after which the last "*" stands (−1: s[i..j] is one
-// number) and leftProduct[i][j][r] the value of the product before it; the latest split point,
-// and for it the largest left value, wins.
-struct TermTables {
-  std::vector<ProductSet> termSets;
-  std::vector<int32_t> lastTimes, leftProduct;  // p entries per stretch
-};
+// Bytes per stretch of the tables: the term and side sets, lastTimes and leftProduct, and
+// factorValue.
+inline uint64_t productTableBytesPerStretch(int32_t p) {
+  return 2 * sizeof(std::bitset<kProductSetBits>) + 2 * residueTableBytes(p) + sizeof(int64_t);
+}
 
-inline TermTables termTables(int32_t n, int32_t p, const std::vector<int64_t>& factorValue) {
-  const size_t cells = stretchCount(n) * static_cast<size_t>(p);
-  TermTables tables{std::vector<ProductSet>(stretchCount(n)), std::vector<int32_t>(cells, -1),
-                    std::vector<int32_t>(cells, 0)};
-  for (int32_t length = 0; length < n; ++length) {
-    for (int32_t a = 0; a + length < n; ++a) {
-      const int32_t e = a + length;
-      const size_t here = stretch(a, e, n);
-      ProductSet& set = tables.termSets[here];
-      const int64_t whole = factorValue[here];
-      set.set(whole);
-      tables.lastTimes[here * p + whole] = -1;
-      for (int32_t q = a + 1; q <= e; ++q) {
-        const ProductSet& left = tables.termSets[stretch(a, q - 1, n)];
-        const int64_t factor = factorValue[stretch(q, e, n)];
-        for (int32_t x = 0; x < p; ++x) {
-          if (!left[x]) continue;
-          const int64_t r = x * factor % p;
-          set.set(r);
-          tables.lastTimes[here * p + r] = q - 1;
-          tables.leftProduct[here * p + r] = x;
-        }
+// Stage 2b, by increasing length: the stretch as one term, then for each split before its last
+// term s[m..r], that whole term set added to each side value u of s[l..m-1], modulo p. Once a
+// set holds every residue, no further split can add one.
+inline void fillProductSideSets(const EqfixTest& test, const ProductSets& termSets,
+                                ProductSets& sideSets) {
+  const int32_t n = test.n, p = test.p;
+  const std::bitset<kProductSetBits> mask = fullMask<kProductSetBits>(p);
+  for (int32_t length = 1; length <= n; ++length) {
+    for (int32_t l = 0; l + length <= n; ++l) {
+      const int32_t r = l + length - 1;
+      std::bitset<kProductSetBits>& set = sideSets.at(l, r);
+      set |= termSets.at(l, r);
+      for (int32_t m = l + 1; m <= r && set != mask; ++m)
+        for (int32_t u = 0; u < p; ++u)
+          if (sideSets.has(l, m - 1, u)) orAddedModulo(set, termSets.at(m, r), u, p, mask);
+    }
+  }
+}
+
+// Stage 4, "+" signs and the printed terms: in each side, the gaps from right to left; a "+"
+// goes where the part left of the gap can take some value u with the rest a term of the part
+// right of it up to the previous "+", the largest such u winning.
+inline std::vector<Term> markProductPluses(const ProductSets& termSets,
+                                           const ProductSets& sideSets, int32_t p,
+                                           const SideSplit& split, OperatorMarks& marks) {
+  std::vector<Term> termList;
+  for (size_t j = 1; j < split.cuts.size(); ++j) {
+    const int32_t a = split.cuts[j - 1], b = split.cuts[j];
+    int32_t r = b - 1, v = split.commonValue;
+    for (int32_t i = b - 2; i >= a; --i) {
+      for (int32_t u = p - 1; u >= 0; --u) {
+        const int32_t termValue = (v + p - u) % p;
+        if (!sideSets.has(a, i, u) || !termSets.has(i + 1, r, termValue)) continue;
+        termList.push_back({i + 1, r, termValue});
+        marks[i] = '+';
+        v = u;
+        r = i;
+        break;
       }
     }
+    termList.push_back({a, r, v});
   }
-  return tables;
+  return termList;
 }
 
-// sideSets[i][j]: the residues of all fillings of s[i..j]'s gaps with "+", "*" or nothing, each
-// a side s[i..q−1] followed by "+" and a product over s[q..j].
-inline std::vector<ProductSet> productSideSets(int32_t n, int32_t p,
-                                               const std::vector<ProductSet>& termSets) {
-  const ProductSet mask = fullMask<500>(p);
-  std::vector<ProductSet> sideSets(stretchCount(n));
-  for (int32_t length = 0; length < n; ++length) {
-    for (int32_t a = 0; a + length < n; ++a) {
-      const int32_t e = a + length;
-      ProductSet& set = sideSets[stretch(a, e, n)];
-      set = termSets[stretch(a, e, n)];
-      // Once every residue is in the set, no further split can add one.
-      for (int32_t q = a + 1; q <= e && set != mask; ++q) {
-        const ProductSet& left = sideSets[stretch(a, q - 1, n)];
-        const ProductSet& term = termSets[stretch(q, e, n)];
-        for (int32_t x = 0; x < p; ++x)
-          if (left[x]) set |= addedModulo(term, x, p, mask);
-      }
-    }
-  }
-  return sideSets;
-}
-
-// "*" signs inside the term s[first..last] of value r, read back from lastTimes.
-inline void markFactors(int32_t first, int32_t last, int32_t r, int32_t n, int32_t p,
-                        const TermTables& tables, OperatorMarks& marks) {
-  while (true) {
-    const size_t cell = stretch(first, last, n) * p + r;
-    const int32_t times = tables.lastTimes[cell];
-    if (times == -1) return;
-    r = tables.leftProduct[cell];
-    marks.times[times] = true;
-    last = times;
-  }
-}
-
-// "+" signs inside the side s[first..last] of value v, and the "*" signs of each of its terms:
-// walking left, a "+" goes after digit l when some value of s[first..l] and some product of
-// s[l+1..] make up what the side still lacks, the largest such value of s[first..l] chosen.
-inline void markSideTerms(int32_t first, int32_t last, int32_t v, int32_t n, int32_t p,
-                          const TermTables& tables, const std::vector<ProductSet>& sideSets,
-                          OperatorMarks& marks) {
-  int32_t owed = v, termEnd = last;
-  for (int32_t l = last - 1; l >= first; --l) {
-    const ProductSet& left = sideSets[stretch(first, l, n)];
-    const ProductSet& term = tables.termSets[stretch(l + 1, termEnd, n)];
-    for (int32_t x = p - 1; x >= 0; --x) {
-      const int32_t termValue = (p + owed - x) % p;
-      if (!left[x] || !term[termValue]) continue;
-      markFactors(l + 1, termEnd, termValue, n, p, tables, marks);
-      marks.plus[l] = true;
-      owed = x;
-      termEnd = l;
-      break;
-    }
-  }
-  markFactors(first, termEnd, owed, n, p, tables, marks);
-}
-
-// The line for test number `test`, without its newline.
-inline std::string answerWithProducts(size_t test, int32_t n, int32_t k, int32_t p,
-                                      const std::string& s) {
-  const uint64_t bytesPerStretch =
-      sizeof(int64_t) + 2 * sizeof(ProductSet) + 2 * sizeof(int32_t) * static_cast<uint64_t>(p);
-  if (!tablesCanAnswer(test, n, k, p, s, 500, bytesPerStretch)) return "Fail";
-  const std::vector<int64_t> factorValue = factorValues<int64_t>(n, p, s);
-  const TermTables tables = termTables(n, p, factorValue);
-  const std::vector<ProductSet> sideSets = productSideSets(n, p, tables.termSets);
-  auto canBeSide = [&](int32_t a, int32_t e, int32_t v) { return sideSets[stretch(a, e, n)][v]; };
-  SideCuts cuts;
-  const std::optional<int32_t> v = smallestCommonValue(n, k, p, canBeSide, cuts);
-  if (!v) return "Fail";
-  const std::vector<int32_t> boundaries = sideBoundaries(cuts, n, k);
-  OperatorMarks marks(n);
-  markEquals(boundaries, marks);
-  for (size_t side = 0; side + 1 < boundaries.size(); ++side)
-    markSideTerms(boundaries[side], boundaries[side + 1] - 1, *v, n, p, tables, sideSets, marks);
-  return markedLine(s, n, marks);
+// The line for a test with 0 <= k < n, 1 <= p <= 500 and n digits at the start of s, whose
+// tables were checked to fit in memory.
+inline std::string productTableLine(const EqfixTest& test) {
+  const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
+  ProductSets termSets(test.n), sideSets(test.n);
+  const TimesTables times = termTables(test, factorValue, termSets);
+  fillProductSideSets(test, termSets, sideSets);
+  const std::optional<SideSplit> split =
+      findCommonValue(test.n, test.k, test.p, [&sideSets](int32_t first, int32_t last, int32_t v) {
+        return sideSets.has(first, last, v);
+      });
+  if (!split) return "Fail";
+  OperatorMarks marks = equalsMarks(*split, test.n);
+  markTimes(times, markProductPluses(termSets, sideSets, test.p, *split, marks), marks);
+  return equationLine(test, marks);
 }

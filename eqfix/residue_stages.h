@@ -1,13 +1,18 @@
-// The stages every residue-table equation solver (eqfix-d, eqfix-e, eqfix-f, eqfix-g) shares:
-// the test loop with its input checks, factor residues, the common-value search that cuts the
-// digits into k + 1 sides of one value, the "=" marks, and the output line. Each solver brings
-// its own side sets and "+" (and "*") rebuild.
+// The stages every residue-table equation solver (eqfix-d, eqfix-e, eqfix-f, eqfix-g, and
+// eqfix-b's table methods) shares: the test loop with its input checks, the residue tables over
+// digit stretches, factor residues, the common-value search that cuts the digits into k + 1
+// sides of one value, the "=" marks, and the output line. Each solver brings its own side sets
+// and "+" (and "*") rebuild.
 //
 // API, in the order a solver uses it:
 //   answerEachTest(pLimit, solve)   main loop; solve(const EqfixTest&) -> line without "\n",
 //                                   called only for 0 <= k < n, 1 <= p <= pLimit, digits checked
+//   requireDigits(where, n, s), requireMemory(what, count, itemBytes)   the checks behind it
 //   requireStretchTables(test, bytesPerStretch)   stop, naming the size, before allocating tables
 //                                   of n² stretch cells that would not fit in memory
+//   StretchSets(n, p), FixedStretchSets<Bits>(n)   a residue set per stretch: p bits each, or a
+//                                   fixed-size bit set each (bits p and up stay clear)
+//   ResidueTable(n, p)              a 32-bit entry per stretch and residue (lastPlus[l][r][v])
 //   factorValues<Value>(test)       stage 1: [i][j] = residue of s[i..j] as one factor (i <= j)
 //   findCommonValue(n, k, p, canTake)   stage 3: smallest value, sides as far right as possible;
 //                                   canTake(first, last, value) says whether s[first..last] can
@@ -39,6 +44,14 @@ struct EqfixTest {
 // Operator marks: for each digit, the character written after it, or '\0' for none.
 using OperatorMarks = std::vector<char>;
 
+// Stops the run when one of the first n characters of s is not a digit (s holds at least n).
+inline void requireDigits(const std::string& where, int32_t n, const std::string& s) {
+  for (int32_t i = 0; i < n; ++i)
+    if (s[i] < '0' || s[i] > '9')
+      fail(where + "character " + std::to_string(i + 1) + " of the digit string, '" + s[i] +
+           "', is not a digit");
+}
+
 // The input faults no solver can work through: a modulus outside 1..pLimit, or fewer than n
 // digits at the start of s.
 inline void checkTest(const EqfixTest& test, int32_t pLimit) {
@@ -49,10 +62,7 @@ inline void checkTest(const EqfixTest& test, int32_t pLimit) {
   if (test.n > 0 && test.s.size() < static_cast<size_t>(test.n))
     fail(where + "the digit string has " + std::to_string(test.s.size()) +
          " characters, fewer than n = " + std::to_string(test.n));
-  for (int32_t i = 0; i < test.n; ++i)
-    if (test.s[i] < '0' || test.s[i] > '9')
-      fail(where + "character " + std::to_string(i + 1) + " of the digit string, '" + test.s[i] +
-           "', is not a digit");
+  requireDigits(where, test.n, test.s);
 }
 
 // Reads T and answers the tests one at a time, each line written (unflushed) before the next
@@ -77,16 +87,84 @@ int answerEachTest(int32_t pLimit, Solve solve) {
   return 0;
 }
 
-// Stops the run, naming the size, when the tables of a test would not fit in memory: n² stretch
-// cells of `bytesPerStretch` each, plus the cut tables, at most (n + 1)² <= 4n² cells of 5 bytes
-// since k < n, counted as 20 more bytes per stretch. Checked before anything is allocated.
+// Stops the run, naming the size, when `what` (`count` items of `itemBytes` each) would not fit
+// in memory. Checked before anything is allocated.
+inline void requireMemory(const std::string& what, uint64_t count, uint64_t itemBytes) {
+  if (!fitsInMemory(count, itemBytes))
+    fail(what + " need " + gibibytes(count, itemBytes) + ", more than this machine's memory");
+}
+
+// Bytes of one cut-table cell: a cutFrom entry and a cutReach flag.
+constexpr uint64_t kCutCellBytes = sizeof(int32_t) + 1;
+
+// The tables of a test: n² stretch cells of `bytesPerStretch` each, plus the cut tables, at most
+// (n + 1)² <= 4n² cells since k < n, counted as 4 more cut cells per stretch.
 inline void requireStretchTables(const EqfixTest& test, uint64_t bytesPerStretch) {
   const uint64_t cells = static_cast<uint64_t>(test.n) * static_cast<uint64_t>(test.n);
-  const uint64_t cellBytes = bytesPerStretch + 4 * (sizeof(int32_t) + 1);
-  if (!fitsInMemory(cells, cellBytes))
-    fail("test " + std::to_string(test.number) + ": the tables need " +
-         gibibytes(cells, cellBytes) + ", more than this machine's memory");
+  requireMemory("test " + std::to_string(test.number) + ": the tables", cells,
+                bytesPerStretch + 4 * kCutCellBytes);
 }
+
+// Tables over the stretches s[l..r] of the first n digits are flat, n · n cells, row l.
+inline size_t stretchIndex(int32_t n, int32_t l, int32_t r) {
+  return static_cast<size_t>(l) * static_cast<size_t>(n) + static_cast<size_t>(r);
+}
+
+// A set of p bits per stretch, for any modulus that memory allows; bit v of stretch (l, r)
+// lives in word v / 64 of that stretch's words.
+struct StretchSets {
+  int32_t n;
+  size_t words;
+  std::vector<uint64_t> bits;
+
+  StretchSets(int32_t n, int32_t p)
+      : n(n), words((static_cast<size_t>(p) + 63) / 64),
+        bits(static_cast<size_t>(n) * static_cast<size_t>(n) * words) {}
+  bool has(int32_t l, int32_t r, int32_t v) const {
+    return bits[stretchIndex(n, l, r) * words + static_cast<size_t>(v) / 64] >> (v % 64) & 1;
+  }
+  void add(int32_t l, int32_t r, int32_t v) {
+    bits[stretchIndex(n, l, r) * words + static_cast<size_t>(v) / 64] |= uint64_t(1) << (v % 64);
+  }
+};
+
+// Bytes of one stretch's set of p bits.
+inline uint64_t stretchSetBytes(int32_t p) {
+  return (static_cast<uint64_t>(p) + 63) / 64 * sizeof(uint64_t);
+}
+
+// A fixed-size bit set per stretch, so that whole sets can be shifted (moduli up to Bits).
+template <size_t Bits>
+struct FixedStretchSets {
+  int32_t n;
+  std::vector<std::bitset<Bits>> sets;
+
+  explicit FixedStretchSets(int32_t n)
+      : n(n), sets(static_cast<size_t>(n) * static_cast<size_t>(n)) {}
+  std::bitset<Bits>& at(int32_t l, int32_t r) { return sets[stretchIndex(n, l, r)]; }
+  const std::bitset<Bits>& at(int32_t l, int32_t r) const { return sets[stretchIndex(n, l, r)]; }
+  bool has(int32_t l, int32_t r, int32_t v) const { return at(l, r).test(v); }
+  void add(int32_t l, int32_t r, int32_t v) { at(l, r).set(v); }
+};
+
+// A signed 32-bit entry per stretch and residue, such as lastPlus[l][r][v]. An entry is read
+// only for a residue in the stretch's set, and every such entry has been written.
+struct ResidueTable {
+  int32_t n, p;
+  std::vector<int32_t> entries;
+
+  ResidueTable(int32_t n, int32_t p)
+      : n(n), p(p),
+        entries(static_cast<size_t>(n) * static_cast<size_t>(n) * static_cast<size_t>(p)) {}
+  size_t at(int32_t l, int32_t r, int32_t v) const {
+    return stretchIndex(n, l, r) * static_cast<size_t>(p) + static_cast<size_t>(v);
+  }
+  int32_t& operator()(int32_t l, int32_t r, int32_t v) { return entries[at(l, r, v)]; }
+  int32_t operator()(int32_t l, int32_t r, int32_t v) const { return entries[at(l, r, v)]; }
+};
+
+// Bytes of one stretch's entries in a ResidueTable.
+inline uint64_t residueTableBytes(int32_t p) { return static_cast<uint64_t>(p) * sizeof(int32_t); }
 
 // Stage 1: Horner's rule along every stretch, reduced after each digit, in Value arithmetic
 // (the caller picks a width in which 10 · (p − 1) + 9 fits).

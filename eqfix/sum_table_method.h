@@ -1,9 +1,11 @@
-// answerWithSums, eqfix-b's table method for tests without "*": the residues every stretch can
-// take as a sum of "+"-separated numbers, as 1000-bit sets, then the smallest common side value
-// and, inside each side, "+" signs split off from the right, each term as short as the rest of
-// the side allows (an operator is preferred to joining digits).
-// Cost: about n³/6 shift-and-union operations on 1000-bit sets to fill the side sets, n² · 132
-// bytes of tables, and the side cut of up to p · n² · (k + 1) steps. Exact for p up to 1000.
+// The equation with "=" and "+" only from 1000-bit residue sets: eqfix-g's whole method and
+// eqfix-b's table method for tests without "*" (answerWithSums), which print the same line.
+// Each stretch's side values are a 1000-bit set, filled by adding the last factor's value to a
+// whole set with two shifts; then the smallest common side value, and inside each side the "+"
+// signs found from right to left by testing whether the part left of a gap can take what
+// remains, each term as short as the rest of the side allows.
+// Cost: n³/6 shift pairs on 1000-bit sets whatever p is, up to p · n² · (k + 1) steps for the
+// common-value search; about 132 · n² bytes of tables. Exact for p up to 1000. 32-bit residues.
 #pragma once
 
 #include <bitset>
@@ -12,58 +14,60 @@
 #include <string>
 #include <vector>
 
-#include "side_tables.h"
+#include "residue_stages.h"
 
-using SumSet = std::bitset<1000>;
+constexpr int32_t kSumSetBits = 1000;
+using SumSets = FixedStretchSets<kSumSetBits>;  // values s[l..r] takes as a side
 
-// sideSets[i][j]: the residues of all fillings of s[i..j]'s gaps with "+" or nothing, each the
-// fillings of a shorter stretch s[i..m] followed by "+" and the number s[m+1..j].
-inline std::vector<SumSet> sumSideSets(int32_t n, int32_t p,
-                                       const std::vector<int32_t>& factorValue) {
-  const SumSet mask = fullMask<1000>(p);
-  std::vector<SumSet> sideSets(stretchCount(n));
-  for (int32_t length = 0; length < n; ++length) {
-    for (int32_t i = 0; i + length < n; ++i) {
-      const int32_t j = i + length;
-      SumSet& set = sideSets[stretch(i, j, n)];
-      set.set(factorValue[stretch(i, j, n)]);
-      for (int32_t m = i; m < j; ++m)
-        set |= addedModulo(sideSets[stretch(i, m, n)], factorValue[stretch(m + 1, j, n)], p, mask);
+// Bytes per stretch of the tables: a side set and factorValue.
+constexpr uint64_t kSumTableBytesPerStretch = sizeof(std::bitset<kSumSetBits>) + sizeof(int32_t);
+
+// Stage 2, by increasing length: the stretch as one factor, then for each split before the last
+// factor s[m..r], the side values of s[l..m-1] plus that factor's value, modulo p.
+inline SumSets sumSideSets(const std::vector<std::vector<int32_t>>& factorValue, int32_t n,
+                           int32_t p) {
+  const std::bitset<kSumSetBits> mask = fullMask<kSumSetBits>(p);
+  SumSets sides(n);
+  for (int32_t length = 1; length <= n; ++length) {
+    for (int32_t l = 0; l + length <= n; ++l) {
+      const int32_t r = l + length - 1;
+      sides.add(l, r, factorValue[l][r]);
+      for (int32_t m = l + 1; m <= r; ++m)
+        orAddedModulo(sides.at(l, r), sides.at(l, m - 1), factorValue[m][r], p, mask);
     }
   }
-  return sideSets;
+  return sides;
 }
 
-// "+" signs inside the side s[first..last] of value v: walking left, a "+" goes after digit l
-// whenever the rest s[first..l] can make up what the side still lacks.
-inline void markSumTerms(int32_t first, int32_t last, int32_t v, int32_t n, int32_t p,
-                         const std::vector<int32_t>& factorValue,
-                         const std::vector<SumSet>& sideSets, OperatorMarks& marks) {
-  int32_t owed = v, termEnd = last;
-  for (int32_t l = last - 1; l >= first; --l) {
-    const int32_t rest = (p + owed - factorValue[stretch(l + 1, termEnd, n)]) % p;
-    if (!sideSets[stretch(first, l, n)][rest]) continue;
-    marks.plus[l] = true;
-    owed = rest;
-    termEnd = l;
+// Stage 4, "+" signs: in each side, the gaps from right to left; a "+" goes where the part left
+// of the gap can take the value that remains after the factor right of it.
+inline void markSumPluses(const SumSets& sides,
+                          const std::vector<std::vector<int32_t>>& factorValue, int32_t p,
+                          const SideSplit& split, OperatorMarks& marks) {
+  for (size_t j = 1; j < split.cuts.size(); ++j) {
+    const int32_t a = split.cuts[j - 1], b = split.cuts[j];
+    int32_t r = b - 1, v = split.commonValue;
+    for (int32_t i = b - 2; i >= a; --i) {
+      const int32_t u = (v - factorValue[i + 1][r] + p) % p;
+      if (!sides.has(a, i, u)) continue;
+      marks[i] = '+';
+      v = u;
+      r = i;
+    }
   }
 }
 
-// The line for test number `test`, without its newline.
-inline std::string answerWithSums(size_t test, int32_t n, int32_t k, int32_t p,
-                                  const std::string& s) {
-  if (!tablesCanAnswer(test, n, k, p, s, 1000, sizeof(int32_t) + sizeof(SumSet))) return "Fail";
-  const std::vector<int32_t> factorValue = factorValues<int32_t>(n, p, s);
-  const std::vector<SumSet> sideSets = sumSideSets(n, p, factorValue);
-  auto canBeSide = [&](int32_t a, int32_t e, int32_t v) { return sideSets[stretch(a, e, n)][v]; };
-  SideCuts cuts;
-  const std::optional<int32_t> v = smallestCommonValue(n, k, p, canBeSide, cuts);
-  if (!v) return "Fail";
-  const std::vector<int32_t> boundaries = sideBoundaries(cuts, n, k);
-  OperatorMarks marks(n);
-  markEquals(boundaries, marks);
-  for (size_t side = 0; side + 1 < boundaries.size(); ++side)
-    markSumTerms(boundaries[side], boundaries[side + 1] - 1, *v, n, p, factorValue, sideSets,
-                 marks);
-  return markedLine(s, n, marks);
+// The line for a test with 0 <= k < n, 1 <= p <= 1000 and n digits at the start of s, whose
+// tables were checked to fit in memory.
+inline std::string sumTableLine(const EqfixTest& test) {
+  const std::vector<std::vector<int32_t>> factorValue = factorValues<int32_t>(test);
+  const SumSets sides = sumSideSets(factorValue, test.n, test.p);
+  const std::optional<SideSplit> split =
+      findCommonValue(test.n, test.k, test.p, [&sides](int32_t first, int32_t last, int32_t v) {
+        return sides.has(first, last, v);
+      });
+  if (!split) return "Fail";
+  OperatorMarks marks = equalsMarks(*split, test.n);
+  markSumPluses(sides, factorValue, test.p, *split, marks);
+  return equationLine(test, marks);
 }

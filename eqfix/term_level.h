@@ -4,16 +4,12 @@
 // left of it (`leftProduct`); and the "*" signs of the printed terms read back from those tables.
 //
 // API:
-//   StretchSets(n, p), FixedStretchSets<Bits>(n)   a residue set per stretch: p bits each, or a
-//                                   fixed-size bit set each (bits p and up stay clear)
-//   ResidueTable(n, p)              a 32-bit entry per stretch and residue (lastTimes[l][r][v])
 //   termTables(test, factorValue, termSets)   stage 2a: fills termSets and gives TimesTables
 //   markTimes(times, termList, marks)   "*" signs of each printed term, from the right
 // Cost: stage 2a n³ · p / 6 steps with products (t = 2), n² · p without; 8 · n² · p bytes for
 // `lastTimes` and `leftProduct`. Residues are below p <= 2^30, so a product of two fits 64 bits.
 #pragma once
 
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,69 +21,10 @@ struct Term {
   int32_t start, end, value;
 };
 
-inline size_t stretchIndex(int32_t n, int32_t l, int32_t r) {
-  return static_cast<size_t>(l) * static_cast<size_t>(n) + static_cast<size_t>(r);
-}
-
-// A set of p bits per stretch, for any modulus that memory allows; bit v of stretch (l, r)
-// lives in word v / 64 of that stretch's words.
-struct StretchSets {
-  int32_t n;
-  size_t words;
-  std::vector<uint64_t> bits;
-
-  StretchSets(int32_t n, int32_t p)
-      : n(n), words((static_cast<size_t>(p) + 63) / 64),
-        bits(static_cast<size_t>(n) * static_cast<size_t>(n) * words) {}
-  bool has(int32_t l, int32_t r, int32_t v) const {
-    return bits[stretchIndex(n, l, r) * words + static_cast<size_t>(v) / 64] >> (v % 64) & 1;
-  }
-  void add(int32_t l, int32_t r, int32_t v) {
-    bits[stretchIndex(n, l, r) * words + static_cast<size_t>(v) / 64] |= uint64_t(1) << (v % 64);
-  }
-};
-
-// Bytes of one stretch's set of p bits.
-inline uint64_t stretchSetBytes(int32_t p) {
-  return (static_cast<uint64_t>(p) + 63) / 64 * sizeof(uint64_t);
-}
-
-// A fixed-size bit set per stretch, so that whole sets can be shifted (moduli up to Bits).
-template <size_t Bits>
-struct FixedStretchSets {
-  int32_t n;
-  std::vector<std::bitset<Bits>> sets;
-
-  explicit FixedStretchSets(int32_t n)
-      : n(n), sets(static_cast<size_t>(n) * static_cast<size_t>(n)) {}
-  std::bitset<Bits>& at(int32_t l, int32_t r) { return sets[stretchIndex(n, l, r)]; }
-  const std::bitset<Bits>& at(int32_t l, int32_t r) const { return sets[stretchIndex(n, l, r)]; }
-  bool has(int32_t l, int32_t r, int32_t v) const { return at(l, r).test(v); }
-  void add(int32_t l, int32_t r, int32_t v) { at(l, r).set(v); }
-};
-
-// A signed 32-bit entry per stretch and residue, such as lastTimes[l][r][v]. An entry is read
-// only for a residue in the stretch's set, and every such entry has been written.
-struct ResidueTable {
-  int32_t n, p;
-  std::vector<int32_t> entries;
-
-  ResidueTable(int32_t n, int32_t p)
-      : n(n), p(p), entries(static_cast<size_t>(n) * static_cast<size_t>(n) * static_cast<size_t>(p)) {}
-  size_t at(int32_t l, int32_t r, int32_t v) const {
-    return stretchIndex(n, l, r) * static_cast<size_t>(p) + static_cast<size_t>(v);
-  }
-  int32_t& operator()(int32_t l, int32_t r, int32_t v) { return entries[at(l, r, v)]; }
-  int32_t operator()(int32_t l, int32_t r, int32_t v) const { return entries[at(l, r, v)]; }
-};
-
 // Where the last "*" of a term value's way stands (−1: one factor), and the product left of it.
 struct TimesTables {
   ResidueTable lastTimes, leftProduct;
 };
-
-// Bytes of one stretch's entries in a ResidueTable.
-inline uint64_t residueTableBytes(int32_t p) { return static_cast<uint64_t>(p) * sizeof(int32_t); }
 
 // Stage 2a, by increasing length: the stretch as one factor, then (t = 2 only) each split before
 // its last factor s[m..r], multiplied into every term value of s[l..m-1]. Later writes replace

@@ -13,48 +13,34 @@
 
 namespace {
 
-// sideSets: n × n bit sets of p bits; lastPlus: n × n × p digit indexes (−1: one factor).
+// sideSets: a set of p bits per stretch; lastPlus: per stretch and residue, the digit after
+// which the last "+" stands (−1: one factor).
 struct SideTables {
-  int32_t n, p;
-  size_t words;  // 64-bit words per set
-  std::vector<uint64_t> sideSets;
-  std::vector<int32_t> lastPlus;
-
-  size_t stretch(int32_t l, int32_t r) const { return static_cast<size_t>(l) * n + r; }
-  uint64_t* set(int32_t l, int32_t r) { return &sideSets[stretch(l, r) * words]; }
-  bool has(int32_t l, int32_t r, int32_t v) const {
-    return sideSets[stretch(l, r) * words + v / 64] >> (v % 64) & 1;
-  }
-  int32_t* plus(int32_t l, int32_t r) { return &lastPlus[stretch(l, r) * p]; }
-  int32_t plusBefore(int32_t l, int32_t r, int32_t v) const {
-    return lastPlus[stretch(l, r) * p + v];
-  }
+  StretchSets sideSets;
+  ResidueTable lastPlus;
 };
 
 uint64_t bytesPerStretch(int32_t p) {
-  return (static_cast<uint64_t>(p) + 63) / 64 * sizeof(uint64_t) +
-         static_cast<uint64_t>(p) * sizeof(int32_t) + sizeof(int64_t);
+  return stretchSetBytes(p) + residueTableBytes(p) + sizeof(int64_t);
 }
 
 // Stage 2, by increasing length: the stretch as one factor, then each split before its last
 // factor s[m..r], added to every side value of s[l..m-1]. The later write wins, so lastPlus
 // keeps the split point furthest right.
 SideTables sideTables(const std::vector<std::vector<int64_t>>& factorValue, int32_t n, int32_t p) {
-  const size_t words = (static_cast<size_t>(p) + 63) / 64;
-  const size_t cells = static_cast<size_t>(n) * n;
-  SideTables tables{n, p, words, std::vector<uint64_t>(cells * words),
-                    std::vector<int32_t>(cells * p)};
+  SideTables tables{StretchSets(n, p), ResidueTable(n, p)};
+  const size_t words = tables.sideSets.words;
   for (int32_t length = 1; length <= n; ++length) {
     for (int32_t l = 0; l + length <= n; ++l) {
       const int32_t r = l + length - 1;
-      uint64_t* sides = tables.set(l, r);
-      int32_t* plus = tables.plus(l, r);
+      uint64_t* sides = tables.sideSets.wordsOf(l, r);
+      int32_t* plus = &tables.lastPlus(l, r, 0);
       const int64_t whole = factorValue[l][r];
       sides[whole / 64] |= uint64_t(1) << (whole % 64);
       plus[whole] = -1;
       for (int32_t m = l + 1; m <= r; ++m) {
         const int64_t last = factorValue[m][r];
-        const uint64_t* left = tables.set(l, m - 1);
+        const uint64_t* left = tables.sideSets.wordsOf(l, m - 1);
         for (size_t word = 0; word < words; ++word) {
           for (uint64_t bits = left[word]; bits != 0; bits &= bits - 1) {
             const int64_t u = static_cast<int64_t>(word * 64) + __builtin_ctzll(bits);
@@ -74,13 +60,14 @@ SideTables sideTables(const std::vector<std::vector<int64_t>>& factorValue, int3
 // taking the last factor's value off the side value.
 void markPluses(const SideTables& tables, const std::vector<std::vector<int64_t>>& factorValue,
                 const SideSplit& split, OperatorMarks& marks) {
+  const int32_t p = tables.lastPlus.p;
   for (size_t j = 1; j < split.cuts.size(); ++j) {
     const int32_t a = split.cuts[j - 1];
     int32_t r = split.cuts[j] - 1, v = split.commonValue;
-    for (int32_t i = tables.plusBefore(a, r, v); i != -1; i = tables.plusBefore(a, r, v)) {
+    for (int32_t i = tables.lastPlus(a, r, v); i != -1; i = tables.lastPlus(a, r, v)) {
       marks[i] = '+';
       const int32_t difference = v - static_cast<int32_t>(factorValue[i + 1][r]);
-      v = difference < 0 ? difference + tables.p : difference;
+      v = difference < 0 ? difference + p : difference;
       r = i;
     }
   }
@@ -92,7 +79,7 @@ std::string restoreEquation(const EqfixTest& test) {
   const SideTables tables = sideTables(factorValue, test.n, test.p);
   const std::optional<SideSplit> split =
       findCommonValue(test.n, test.k, test.p, [&tables](int32_t first, int32_t last, int32_t v) {
-        return tables.has(first, last, v);
+        return tables.sideSets.has(first, last, v);
       });
   if (!split) return "Fail";
   OperatorMarks marks = equalsMarks(*split, test.n);

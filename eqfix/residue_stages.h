@@ -126,6 +126,11 @@ struct StretchSets {
   void add(int32_t l, int32_t r, int32_t v) {
     bits[stretchIndex(n, l, r) * words + static_cast<size_t>(v) / 64] |= uint64_t(1) << (v % 64);
   }
+  // The stretch's words, for walking or filling a whole set at once.
+  uint64_t* wordsOf(int32_t l, int32_t r) { return &bits[stretchIndex(n, l, r) * words]; }
+  const uint64_t* wordsOf(int32_t l, int32_t r) const {
+    return &bits[stretchIndex(n, l, r) * words];
+  }
 };
 
 // Bytes of one stretch's set of p bits.

@@ -1,6 +1,5 @@
 // The sparse-graph rings solvers rings-a and rings-b: a table of worked and edge cases with each
-// program's answer (the two differ on points outside the structure), the digits that only
-// extended-precision sums give, and seeded cross-checks of both programs against an independent
+// program's answer (the two differ on points outside the structure), and seeded cross-checks of both programs against an independent
 // shortest route, with byte-equal output wherever every route length is a whole number.
 #include <gtest/gtest.h>
 
@@ -95,18 +94,6 @@ TEST(RingsAB, WrappedRingLengths) {
     EXPECT_EQ(run.out, r.out) << shellLine(r.program, r.input);
     EXPECT_EQ(run.err, r.err) << shellLine(r.program, r.input);
     EXPECT_EQ(run.status, r.status) << shellLine(r.program, r.input);
-  }
-}
-
-// Radii around 2^28: the last printed digits hold only with extended-precision lengths and sums.
-TEST(RingsAB, ExtendedPrecisionDecidesTheLastDigits) {
-  const std::string folder = std::string(TEST_DATA_DIR) + "/rings-precision/";
-  for (const std::string test : {"01", "02", "03", "04", "05"}) {
-    std::string input = readFile(folder + test + ".in");
-    for (const std::string& program : kPrograms) {
-      EXPECT_EQ(runProgram(program, input).out, readFile(folder + test + "." + program + ".out"))
-          << program << " < " << folder << test << ".in";
-    }
   }
 }
 

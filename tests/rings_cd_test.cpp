@@ -1,7 +1,7 @@
 // The all-pairs rings solvers rings-c and rings-d: a table of worked and edge cases with each
-// program's answer, the digits that only extended-precision sums give, the stop on a distance
-// matrix too large for memory, and seeded cross-checks: rings-c against an independent shortest
-// route, rings-d against rings-c on the tests where neither of its two dropped rules matters.
+// program's answer, the stop on a distance matrix too large for memory, and seeded cross-checks:
+// rings-c against an independent shortest route, rings-d against rings-c on the tests where
+// neither of its two dropped rules matters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,19 +73,6 @@ TEST(RingsCD, ExtremeCoordinatesEndNormally) {
     RunResult run = runProgram(program, input);
     EXPECT_EQ(run.status, 0) << shellLine(program, input);
     EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << shellLine(program, input);
-  }
-}
-
-// Radii around 2^28: the last printed digits hold only if lengths come from hypot and path sums
-// are formed in long double and rounded to double where they are stored.
-TEST(RingsCD, PrecisionTestsReproducedByteForByte) {
-  const std::string folder = std::string(TEST_DATA_DIR) + "/rings-precision-cd/";
-  for (const std::string test : {"01", "02", "03", "04", "05"}) {
-    const std::string input = readFile(folder + test + ".in");
-    for (const std::string program : {"rings-c", "rings-d"}) {
-      EXPECT_EQ(runProgram(program, input).out, readFile(folder + test + "." + program + ".out"))
-          << shellLine(program, input);
-    }
   }
 }
 

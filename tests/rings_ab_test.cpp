@@ -1,6 +1,7 @@
 // The sparse-graph rings solvers rings-a and rings-b: a table of worked and edge cases with each
-// program's answer (the two differ on points outside the structure), and seeded cross-checks of both programs against an independent
-// shortest route, with byte-equal output wherever every route length is a whole number.
+// program's answer (the two differ on points outside the structure), and seeded cross-checks of
+// both programs against an independent shortest route, with byte-equal output wherever every
+// route length is a whole number.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 // slow variant: for short strings and small moduli); memory about n² · (16p + p/4 + 8) bytes.
 // p up to 2^30 (stops with an error above), where a sum of two residues still fits 32 bits.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,24 +60,11 @@ PlusTables sideTables(const EqfixTest& test, const StretchSets& termSets, Stretc
   return plus;
 }
 
-// Stage 4, "+" signs and the printed terms: in each side, from its right end, follow lastPlus to
-// the previous "+", the sum left of it becoming the value still to be reached.
-std::vector<Term> markPluses(const PlusTables& plus, int32_t p, const SideSplit& split,
-                             OperatorMarks& marks) {
-  std::vector<Term> termList;
-  for (size_t j = 1; j < split.cuts.size(); ++j) {
-    const int32_t a = split.cuts[j - 1];
-    int32_t r = split.cuts[j] - 1, v = split.commonValue;
-    for (int32_t i; (i = plus.lastPlus(a, r, v)) != -1;) {
-      const int32_t u = plus.leftSum(a, r, v);
-      termList.push_back({i + 1, r, (v - u + p) % p});
-      marks[i] = '+';
-      v = u;
-      r = i;
-    }
-    termList.push_back({a, r, v});
-  }
-  return termList;
+// The last "+" of s[a..r] as a side of value v and the sum left of it, from lastPlus and leftSum.
+std::optional<LastPlus> lastPlusOf(const PlusTables& plus, int32_t a, int32_t r, int32_t v) {
+  const int32_t i = plus.lastPlus(a, r, v);
+  if (i == -1) return std::nullopt;
+  return LastPlus{i, plus.leftSum(a, r, v)};
 }
 
 std::string restoreEquation(const EqfixTest& test) {
@@ -85,14 +73,12 @@ std::string restoreEquation(const EqfixTest& test) {
   StretchSets termSets(test.n, test.p), sideSets(test.n, test.p);
   const TimesTables times = termTables(test, factorValue, termSets);
   const PlusTables plus = sideTables(test, termSets, sideSets);
-  const std::optional<SideSplit> split =
-      findCommonValue(test.n, test.k, test.p, [&sideSets](int32_t first, int32_t last, int32_t v) {
-        return sideSets.has(first, last, v);
-      });
-  if (!split) return "Fail";
-  OperatorMarks marks = equalsMarks(*split, test.n);
-  markTimes(times, markPluses(plus, test.p, *split, marks), marks);
-  return equationLine(test, marks);
+  std::optional<MarkedSides> marked =
+      markSides(test, sideSets,
+                [&plus](int32_t a, int32_t r, int32_t v) { return lastPlusOf(plus, a, r, v); });
+  if (!marked) return "Fail";
+  markTimes(times, marked->termList, marked->marks);
+  return equationLine(test, marked->marks);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // Cost: time n³ · p for the side sets, up to p · n² · k for the search; memory about
 // n² · (4p + p/8 + 8) bytes, so any p from 1 up as far as memory allows. 64-bit residues.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,35 +57,27 @@ SideTables sideTables(const std::vector<std::vector<int64_t>>& factorValue, int3
   return tables;
 }
 
-// Stage 4, "+" signs: from the right end of each side, follow lastPlus to the previous split,
-// taking the last factor's value off the side value.
-void markPluses(const SideTables& tables, const std::vector<std::vector<int64_t>>& factorValue,
-                const SideSplit& split, OperatorMarks& marks) {
-  const int32_t p = tables.lastPlus.p;
-  for (size_t j = 1; j < split.cuts.size(); ++j) {
-    const int32_t a = split.cuts[j - 1];
-    int32_t r = split.cuts[j] - 1, v = split.commonValue;
-    for (int32_t i = tables.lastPlus(a, r, v); i != -1; i = tables.lastPlus(a, r, v)) {
-      marks[i] = '+';
-      const int32_t difference = v - static_cast<int32_t>(factorValue[i + 1][r]);
-      v = difference < 0 ? difference + p : difference;
-      r = i;
-    }
-  }
+// The last "+" of s[a..r] as a side of value v, from lastPlus; the last factor's value taken off
+// gives the value left of it.
+std::optional<LastPlus> lastPlusOf(const SideTables& tables,
+                                   const std::vector<std::vector<int64_t>>& factorValue, int32_t a,
+                                   int32_t r, int32_t v) {
+  const int32_t i = tables.lastPlus(a, r, v);
+  if (i == -1) return std::nullopt;
+  const int32_t difference = v - static_cast<int32_t>(factorValue[i + 1][r]);
+  return LastPlus{i, difference < 0 ? difference + tables.lastPlus.p : difference};
 }
 
 std::string restoreEquation(const EqfixTest& test) {
   requireStretchTables(test, bytesPerStretch(test.p));
   const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
   const SideTables tables = sideTables(factorValue, test.n, test.p);
-  const std::optional<SideSplit> split =
-      findCommonValue(test.n, test.k, test.p, [&tables](int32_t first, int32_t last, int32_t v) {
-        return tables.sideSets.has(first, last, v);
+  const std::optional<MarkedSides> marked =
+      markSides(test, tables.sideSets, [&](int32_t a, int32_t r, int32_t v) {
+        return lastPlusOf(tables, factorValue, a, r, v);
       });
-  if (!split) return "Fail";
-  OperatorMarks marks = equalsMarks(*split, test.n);
-  markPluses(tables, factorValue, *split, marks);
-  return equationLine(test, marks);
+  if (!marked) return "Fail";
+  return equationLine(test, marked->marks);
 }
 
 }  // namespace

@@ -47,30 +47,16 @@ inline void fillProductSideSets(const EqfixTest& test, const ProductSets& termSe
   }
 }
 
-// Stage 4, "+" signs and the printed terms: in each side, the gaps from right to left; a "+"
-// goes where the part left of the gap can take some value u with the rest a term of the part
-// right of it up to the previous "+", the largest such u winning.
-inline std::vector<Term> markProductPluses(const ProductSets& termSets,
-                                           const ProductSets& sideSets, int32_t p,
-                                           const SideSplit& split, OperatorMarks& marks) {
-  std::vector<Term> termList;
-  for (size_t j = 1; j < split.cuts.size(); ++j) {
-    const int32_t a = split.cuts[j - 1], b = split.cuts[j];
-    int32_t r = b - 1, v = split.commonValue;
-    for (int32_t i = b - 2; i >= a; --i) {
-      for (int32_t u = p - 1; u >= 0; --u) {
-        const int32_t termValue = (v + p - u) % p;
-        if (!sideSets.has(a, i, u) || !termSets.has(i + 1, r, termValue)) continue;
-        termList.push_back({i + 1, r, termValue});
-        marks[i] = '+';
-        v = u;
-        r = i;
-        break;
-      }
-    }
-    termList.push_back({a, r, v});
-  }
-  return termList;
+// The last "+" of s[a..r] as a side of value v: the gaps from right to left, the first where the
+// part left of the gap can take some value u with the rest a term of the part right of it, the
+// largest such u winning.
+inline std::optional<LastPlus> lastProductPlus(const ProductSets& termSets,
+                                               const ProductSets& sideSets, int32_t p, int32_t a,
+                                               int32_t r, int32_t v) {
+  for (int32_t i = r - 1; i >= a; --i)
+    for (int32_t u = p - 1; u >= 0; --u)
+      if (sideSets.has(a, i, u) && termSets.has(i + 1, r, (v + p - u) % p)) return LastPlus{i, u};
+  return std::nullopt;
 }
 
 // The line for a test with 0 <= k < n, 1 <= p <= 500 and n digits at the start of s, whose
@@ -80,12 +66,11 @@ inline std::string productTableLine(const EqfixTest& test) {
   ProductSets termSets(test.n), sideSets(test.n);
   const TimesTables times = termTables(test, factorValue, termSets);
   fillProductSideSets(test, termSets, sideSets);
-  const std::optional<SideSplit> split =
-      findCommonValue(test.n, test.k, test.p, [&sideSets](int32_t first, int32_t last, int32_t v) {
-        return sideSets.has(first, last, v);
+  std::optional<MarkedSides> marked =
+      markSides(test, sideSets, [&](int32_t a, int32_t r, int32_t v) {
+        return lastProductPlus(termSets, sideSets, test.p, a, r, v);
       });
-  if (!split) return "Fail";
-  OperatorMarks marks = equalsMarks(*split, test.n);
-  markTimes(times, markProductPluses(termSets, sideSets, test.p, *split, marks), marks);
-  return equationLine(test, marks);
+  if (!marked) return "Fail";
+  markTimes(times, marked->termList, marked->marks);
+  return equationLine(test, marked->marks);
 }

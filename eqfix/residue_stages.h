@@ -18,6 +18,8 @@
 //                                   canTake(first, last, value) says whether s[first..last] can
 //                                   be a side of that value; gives {commonValue, cuts} or nothing
 //   equalsMarks(split, n)           "=" after the last digit of every side but the last
+//   markPluses(split, p, marks, lastPlusOf)   "+" signs of each side from the right; the terms
+//   markSides(test, sideSets, lastPlusOf)   stage 3 and the "=" and "+" signs, or nothing
 //   equationLine(test, marks)       the digits with each mark written after its digit
 //   fullMask<Bits>(p), orAddedModulo(into, set, d, p, mask)   fixed-size bit-set residue sets
 // Cost: stage 1 n² steps; stage 3 at most p · n² · (k + 2) steps, all p values on "Fail".
@@ -226,11 +228,64 @@ std::optional<SideSplit> findCommonValue(int32_t n, int32_t k, int32_t p, CanTak
   return std::nullopt;
 }
 
+// One term of the printed equation: the digits start..end, and the value they take as a term.
+struct Term {
+  int32_t start, end, value;
+};
+
+// The last "+" of a part of a side: the digit it follows, and the value of the part left of it.
+struct LastPlus {
+  int32_t after, leftValue;
+};
+
+// Stage 4, "+" signs: in each side, from its right end, lastPlusOf(a, r, v) gives the last "+"
+// of the part s[a..r] of value v (nothing: that part is one term); the part left of it becomes
+// the value still to be reached. Gives the printed terms, each with its value.
+template <class LastPlusOf>
+std::vector<Term> markPluses(const SideSplit& split, int32_t p, OperatorMarks& marks,
+                             LastPlusOf lastPlusOf) {
+  std::vector<Term> termList;
+  for (size_t j = 1; j < split.cuts.size(); ++j) {
+    const int32_t a = split.cuts[j - 1];
+    int32_t r = split.cuts[j] - 1, v = split.commonValue;
+    while (const std::optional<LastPlus> plus = lastPlusOf(a, r, v)) {
+      const int64_t termValue = (int64_t{v} - plus->leftValue + p) % p;
+      termList.push_back({plus->after + 1, r, static_cast<int32_t>(termValue)});
+      marks[plus->after] = '+';
+      v = plus->leftValue;
+      r = plus->after;
+    }
+    termList.push_back({a, r, v});
+  }
+  return termList;
+}
+
 // Stage 4, "=" signs: after the last digit of every side but the last.
 inline OperatorMarks equalsMarks(const SideSplit& split, int32_t n) {
   OperatorMarks marks(n, '\0');
   for (size_t j = 1; j + 1 < split.cuts.size(); ++j) marks[split.cuts[j] - 1] = '=';
   return marks;
+}
+
+// The "=" and "+" signs of a test, and the printed terms (for the "*" signs, where there are any).
+struct MarkedSides {
+  OperatorMarks marks;
+  std::vector<Term> termList;
+};
+
+// Stages 3 and 4 on filled side sets (anything with has(first, last, v)): the common-value
+// search, then the "=" and "+" signs; nothing when no common value exists ("Fail").
+template <class SideSets, class LastPlusOf>
+std::optional<MarkedSides> markSides(const EqfixTest& test, const SideSets& sideSets,
+                                     LastPlusOf lastPlusOf) {
+  const std::optional<SideSplit> split =
+      findCommonValue(test.n, test.k, test.p, [&sideSets](int32_t first, int32_t last, int32_t v) {
+        return sideSets.has(first, last, v);
+      });
+  if (!split) return std::nullopt;
+  MarkedSides marked{equalsMarks(*split, test.n), {}};
+  marked.termList = markPluses(*split, test.p, marked.marks, lastPlusOf);
+  return marked;
 }
 
 // Stage 4, the line: each digit followed by its mark, if any.

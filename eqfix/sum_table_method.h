@@ -39,22 +39,16 @@ inline SumSets sumSideSets(const std::vector<std::vector<int32_t>>& factorValue,
   return sides;
 }
 
-// Stage 4, "+" signs: in each side, the gaps from right to left; a "+" goes where the part left
-// of the gap can take the value that remains after the factor right of it.
-inline void markSumPluses(const SumSets& sides,
-                          const std::vector<std::vector<int32_t>>& factorValue, int32_t p,
-                          const SideSplit& split, OperatorMarks& marks) {
-  for (size_t j = 1; j < split.cuts.size(); ++j) {
-    const int32_t a = split.cuts[j - 1], b = split.cuts[j];
-    int32_t r = b - 1, v = split.commonValue;
-    for (int32_t i = b - 2; i >= a; --i) {
-      const int32_t u = (v - factorValue[i + 1][r] + p) % p;
-      if (!sides.has(a, i, u)) continue;
-      marks[i] = '+';
-      v = u;
-      r = i;
-    }
+// The last "+" of s[a..r] as a side of value v: the gaps from right to left, the first where the
+// part left of the gap can take the value that remains after the factor right of it.
+inline std::optional<LastPlus> lastSumPlus(const SumSets& sides,
+                                           const std::vector<std::vector<int32_t>>& factorValue,
+                                           int32_t p, int32_t a, int32_t r, int32_t v) {
+  for (int32_t i = r - 1; i >= a; --i) {
+    const int32_t u = (v - factorValue[i + 1][r] + p) % p;
+    if (sides.has(a, i, u)) return LastPlus{i, u};
   }
+  return std::nullopt;
 }
 
 // The line for a test with 0 <= k < n, 1 <= p <= 1000 and n digits at the start of s, whose
@@ -62,12 +56,10 @@ inline void markSumPluses(const SumSets& sides,
 inline std::string sumTableLine(const EqfixTest& test) {
   const std::vector<std::vector<int32_t>> factorValue = factorValues<int32_t>(test);
   const SumSets sides = sumSideSets(factorValue, test.n, test.p);
-  const std::optional<SideSplit> split =
-      findCommonValue(test.n, test.k, test.p, [&sides](int32_t first, int32_t last, int32_t v) {
-        return sides.has(first, last, v);
+  const std::optional<MarkedSides> marked =
+      markSides(test, sides, [&](int32_t a, int32_t r, int32_t v) {
+        return lastSumPlus(sides, factorValue, test.p, a, r, v);
       });
-  if (!split) return "Fail";
-  OperatorMarks marks = equalsMarks(*split, test.n);
-  markSumPluses(sides, factorValue, test.p, *split, marks);
-  return equationLine(test, marks);
+  if (!marked) return "Fail";
+  return equationLine(test, marked->marks);
 }

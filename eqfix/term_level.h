@@ -16,11 +16,6 @@
 
 #include "residue_stages.h"
 
-// One term of the printed equation: the digits start..end, and the value they take as a term.
-struct Term {
-  int32_t start, end, value;
-};
-
 // Where the last "*" of a term value's way stands (−1: one factor), and the product left of it.
 struct TimesTables {
   ResidueTable lastTimes, leftProduct;

@@ -12,43 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "support/eqfix_judge.h"
+#include "../eqfix/judge.h"
+#include "support/eqfix_tests.h"
 #include "support/run_program.h"
 
 namespace {
-
-struct EqTest {
-  int64_t n, k, p, t;
-  std::string s;
-};
-
-std::string inputOf(const std::vector<EqTest>& tests) {
-  std::string input = std::to_string(tests.size()) + "\n";
-  for (const EqTest& test : tests)
-    input += std::to_string(test.n) + " " + std::to_string(test.k) + " " +
-             std::to_string(test.p) + " " + std::to_string(test.t) + " " + test.s + "\n";
-  return input;
-}
-
-std::vector<std::string> linesOf(const std::string& out) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(out.substr(start, end - start));
-  return lines;
-}
-
-// One run over all `tests`, which must end normally with one line per test.
-std::vector<std::string> answers(const std::string& program, const std::vector<EqTest>& tests) {
-  const std::string input = inputOf(tests);
-  RunResult run = runProgram(program, input);
-  EXPECT_EQ(run.status, 0) << run.err << shellLine(program, input);
-  EXPECT_EQ(run.err, "");
-  std::vector<std::string> lines = linesOf(run.out);
-  EXPECT_EQ(lines.size(), tests.size()) << program << " wrote " << lines.size() << " lines";
-  lines.resize(tests.size());
-  return lines;
-}
 
 // Every candidate for `digits` in the order of the search: per gap nothing, then each character
 // of `order`; the first gap changes slowest.
@@ -99,40 +67,25 @@ std::optional<uint64_t> smallestCommonValue(const std::string& digits, int64_t k
   return smallest;
 }
 
-struct Case {
-  std::string input, expected;
-};
-
-void expectOutputs(const std::string& program, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    RunResult run = runProgram(program, c.input);
-    EXPECT_EQ(run.out, c.expected) << shellLine(program, c.input);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-  }
-}
-
-std::string oneTest(const EqTest& test) { return inputOf({test}); }
-
 TEST(EqfixA, WorkedOrdersAndEdgeCases) {
   expectOutputs("eqfix-a", {
-      {oneTest({3, 1, 10, 1, "123"}), "1+2=3\n"},
-      {oneTest({4, 1, 100, 1, "1111"}), "11=11\n"},  // joining digits comes first
-      {oneTest({3, 0, 10, 1, "123"}), "123\n"},
-      {oneTest({4, 0, 7, 2, "9999"}), "9999\n"},
-      {oneTest({4, 2, 1, 1, "1234"}), "12=3=4\n"},  // p = 1: the first with k "=" signs
-      {oneTest({3, 1, 100, 2, "236"}), "2*3=6\n"},
-      {oneTest({6, 1, 10, 2, "123456"}), "12=3*4+5*6\n"},
-      {oneTest({5, 1, 100, 2, "23414"}), "2+3*4=14\n"},  // "*" before "+"
-      {oneTest({3, 1, 10, 1, "055"}), "05=5\n"},         // leading zeros
-      {oneTest({4, 3, 7, 1, "0000"}), "0=0=0=0\n"},
-      {oneTest({4, 1, 5, 1, "1234"}), "12=3+4\n"},  // equal modulo p
-      {oneTest({3, 1, 100, 1, "236"}), "Fail\n"},   // t = 1 has no "*"
-      {oneTest({3, 3, 10, 1, "123"}), "Fail\n"},    // k at least n
-      {oneTest({3, -1, 10, 1, "123"}), "Fail\n"},
-      {oneTest({1, 1, 10, 1, "7"}), "Fail\n"},
-      {oneTest({9, 1, 10, 1, "123"}), "1+2=3\n"},   // n is ignored
-      {oneTest({4, 2, -1, 1, "1234"}), "12=3=4\n"},  // every residue modulo −1 is 0
+      {singleInput({3, 1, 10, 1, "123"}), "1+2=3\n"},
+      {singleInput({4, 1, 100, 1, "1111"}), "11=11\n"},  // joining digits comes first
+      {singleInput({3, 0, 10, 1, "123"}), "123\n"},
+      {singleInput({4, 0, 7, 2, "9999"}), "9999\n"},
+      {singleInput({4, 2, 1, 1, "1234"}), "12=3=4\n"},  // p = 1: the first with k "=" signs
+      {singleInput({3, 1, 100, 2, "236"}), "2*3=6\n"},
+      {singleInput({6, 1, 10, 2, "123456"}), "12=3*4+5*6\n"},
+      {singleInput({5, 1, 100, 2, "23414"}), "2+3*4=14\n"},  // "*" before "+"
+      {singleInput({3, 1, 10, 1, "055"}), "05=5\n"},         // leading zeros
+      {singleInput({4, 3, 7, 1, "0000"}), "0=0=0=0\n"},
+      {singleInput({4, 1, 5, 1, "1234"}), "12=3+4\n"},  // equal modulo p
+      {singleInput({3, 1, 100, 1, "236"}), "Fail\n"},   // t = 1 has no "*"
+      {singleInput({3, 3, 10, 1, "123"}), "Fail\n"},    // k at least n
+      {singleInput({3, -1, 10, 1, "123"}), "Fail\n"},
+      {singleInput({1, 1, 10, 1, "7"}), "Fail\n"},
+      {singleInput({9, 1, 10, 1, "123"}), "1+2=3\n"},   // n is ignored
+      {singleInput({4, 2, -1, 1, "1234"}), "12=3=4\n"},  // every residue modulo −1 is 0
   });
 }
 
@@ -140,7 +93,7 @@ TEST(EqfixA, WorkedOrdersAndEdgeCases) {
 // accept an equation whose sides are really 7 and 5 modulo p.
 TEST(EqfixA, HugeModulusJudgesWithWrappedResidues) {
   const std::string digits = "614891469123651720735";
-  const std::string input = oneTest({21, 1, INT64_MAX, 2, digits});
+  const std::string input = singleInput({21, 1, INT64_MAX, 2, digits});
   RunResult run = runProgram("eqfix-a", input);
   EXPECT_EQ(run.out, "6148914691236517207*3=5\n") << shellLine("eqfix-a", input);
   EXPECT_EQ(eqfix_judge::judgeEquation(digits, 1, INT64_MAX, "=+*", "6148914691236517207*3=5"),

@@ -7,45 +7,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/eqfix_judge.h"
+#include "../eqfix/judge.h"
+#include "support/eqfix_tests.h"
 #include "support/run_program.h"
 
 namespace {
 
 const std::string kProgram = "eqfix-c";
 
-struct EqfixCase {
-  int32_t n, k, p, t;
-  std::string s;
-
-  std::string text() const {
-    return std::to_string(n) + " " + std::to_string(k) + " " + std::to_string(p) + " " +
-           std::to_string(t) + " " + s + "\n";
-  }
-  std::string digits() const { return s.substr(0, n); }
-  std::string operators() const { return t == 1 ? "=+" : "=+*"; }
-};
-
-std::string inputOf(const std::vector<EqfixCase>& cases) {
-  std::string input = std::to_string(cases.size()) + "\n";
-  for (const EqfixCase& c : cases) input += c.text();
-  return input;
-}
-
-std::vector<std::string> linesOf(const std::string& out) {
-  std::vector<std::string> lines;
-  std::istringstream stream(out);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
+// Every t other than 1 allows "*".
+std::string operatorsOf(const EqTest& test) { return test.t == 1 ? "=+" : "=+*"; }
 
 TEST(EqfixC, WorkedResultsAndEdgeCases) {
   struct Row {
-    EqfixCase test;
+    EqTest test;
     std::string expected;
   };
   const std::vector<Row> rows = {
@@ -93,10 +71,7 @@ TEST(EqfixC, WorkedResultsAndEdgeCases) {
 }
 
 TEST(EqfixC, MainLoopAndMemoTablesAcrossTests) {
-  struct Row {
-    std::string input, expected;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<RunCase> rows = {
       {"0\n3 1 10 1 123\n", ""},
       {"-2\n3 1 10 1 123\n", ""},
       {"", ""},
@@ -108,11 +83,7 @@ TEST(EqfixC, MainLoopAndMemoTablesAcrossTests) {
       // The same digits again give the same line.
       {"2\n6 0 10 1 123456\n6 0 10 1 123456\n", "1+23+456\n1+23+456\n"},
   };
-  for (const Row& row : rows) {
-    const RunResult run = runProgram(kProgram, row.input);
-    EXPECT_EQ(run.out, row.expected) << shellLine(kProgram, row.input);
-    EXPECT_EQ(run.status, 0) << shellLine(kProgram, row.input);
-  }
+  expectOutputs(kProgram, rows);
 }
 
 // Each fault stops the run after the lines of the tests before it, naming the test.
@@ -148,15 +119,15 @@ TEST(EqfixC, RefusesWhatItCannotComputeAfterEarlierLines) {
   }
 }
 
-std::vector<EqfixCase> randomCases(std::mt19937_64& random, int32_t count, int32_t maxN,
+std::vector<EqTest> randomCases(std::mt19937_64& random, int32_t count, int32_t maxN,
                                    int32_t maxP) {
   std::uniform_int_distribution<int32_t> digit(0, 9), length(0, maxN), modulus(1, maxP),
       kind(1, 3), extra(0, 2);
-  std::vector<EqfixCase> cases;
+  std::vector<EqTest> cases;
   for (int32_t i = 0; i < count; ++i) {
-    EqfixCase c;
+    EqTest c;
     c.n = length(random);
-    std::uniform_int_distribution<int32_t> equals(-1, std::max(c.n, 0));
+    std::uniform_int_distribution<int32_t> equals(-1, std::max<int64_t>(c.n, 0));
     c.k = equals(random);
     c.p = modulus(random);
     c.t = kind(random);
@@ -172,20 +143,20 @@ std::vector<EqfixCase> randomCases(std::mt19937_64& random, int32_t count, int32
 // Every line is a valid equation of the test's operator set, or "Fail" exactly when none is.
 TEST(EqfixC, SeededTestsAreValidAndFailOnlyWithoutCandidates) {
   std::mt19937_64 random(20261214);
-  const std::vector<EqfixCase> cases = randomCases(random, 400, 8, 13);
+  const std::vector<EqTest> cases = randomCases(random, 400, 8, 13);
   const std::string input = inputOf(cases);
   const RunResult run = runProgram(kProgram, input);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = linesOf(run.out);
   ASSERT_EQ(lines.size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
-    const EqfixCase& c = cases[i];
-    const bool exists = eqfix_judge::candidateExists(c.digits(), c.k, c.p, c.operators());
+    const EqTest& c = cases[i];
+    const bool exists = eqfix_judge::candidateExists(digitsOf(c), c.k, c.p, operatorsOf(c));
     if (lines[i] == "Fail") {
-      EXPECT_FALSE(exists) << "1\n" << c.text();
+      EXPECT_FALSE(exists) << singleInput(c);
     } else {
-      EXPECT_EQ(eqfix_judge::judgeEquation(c.digits(), c.k, c.p, c.operators(), lines[i]), "")
-          << lines[i] << " for 1\n" << c.text();
+      EXPECT_EQ(eqfix_judge::judgeEquation(digitsOf(c), c.k, c.p, operatorsOf(c), lines[i]), "")
+          << lines[i] << " for " << singleInput(c);
     }
   }
 }
@@ -195,16 +166,16 @@ TEST(EqfixC, SeededTestsAreValidAndFailOnlyWithoutCandidates) {
 // Longer digit strings than the exhaustive check can afford; their equations are still judged.
 TEST(EqfixC, SeededLinesDependOnTheirTestAlone) {
   std::mt19937_64 random(7);
-  const std::vector<EqfixCase> cases = randomCases(random, 300, 12, 30);
+  const std::vector<EqTest> cases = randomCases(random, 300, 12, 30);
   const std::vector<std::string> lines = linesOf(runProgram(kProgram, inputOf(cases)).out);
   ASSERT_EQ(lines.size(), cases.size());
 
   std::vector<size_t> order(cases.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::shuffle(order.begin(), order.end(), random);
-  std::vector<EqfixCase> shuffled, threes;
+  std::vector<EqTest> shuffled, threes;
   for (size_t i : order) shuffled.push_back(cases[i]);
-  for (EqfixCase c : cases) {
+  for (EqTest c : cases) {
     if (c.t == 2) c.t = 3;
     threes.push_back(c);
   }
@@ -213,13 +184,13 @@ TEST(EqfixC, SeededLinesDependOnTheirTestAlone) {
   ASSERT_EQ(shuffledLines.size(), cases.size());
   ASSERT_EQ(threeLines.size(), cases.size());
   for (size_t j = 0; j < order.size(); ++j)
-    EXPECT_EQ(shuffledLines[j], lines[order[j]]) << "1\n" << cases[order[j]].text();
+    EXPECT_EQ(shuffledLines[j], lines[order[j]]) << singleInput(cases[order[j]]);
   for (size_t i = 0; i < cases.size(); ++i) {
-    const EqfixCase& c = cases[i];
-    EXPECT_EQ(threeLines[i], lines[i]) << "1\n" << c.text();
+    const EqTest& c = cases[i];
+    EXPECT_EQ(threeLines[i], lines[i]) << singleInput(c);
     if (lines[i] != "Fail") {
-      EXPECT_EQ(eqfix_judge::judgeEquation(c.digits(), c.k, c.p, c.operators(), lines[i]), "")
-          << lines[i] << " for 1\n" << c.text();
+      EXPECT_EQ(eqfix_judge::judgeEquation(digitsOf(c), c.k, c.p, operatorsOf(c), lines[i]), "")
+          << lines[i] << " for " << singleInput(c);
     }
   }
 }

@@ -12,46 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "support/eqfix_judge.h"
+#include "../eqfix/judge.h"
+#include "support/eqfix_tests.h"
 #include "support/run_program.h"
 
 namespace {
 
-struct EqTest {
-  int64_t n, k, p, t;
-  std::string s;
-};
-
-std::string inputOf(const std::vector<EqTest>& tests) {
-  std::string input = std::to_string(tests.size()) + "\n";
-  for (const EqTest& test : tests)
-    input += std::to_string(test.n) + " " + std::to_string(test.k) + " " +
-             std::to_string(test.p) + " " + std::to_string(test.t) + " " + test.s + "\n";
-  return input;
-}
-
-std::vector<std::string> linesOf(const std::string& out) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(out.substr(start, end - start));
-  return lines;
-}
-
-// One run of `program` over all `tests`, which must end normally with one line per test.
-std::vector<std::string> answers(const std::string& program, const std::vector<EqTest>& tests) {
-  RunResult run = runProgram(program, inputOf(tests));
-  EXPECT_EQ(run.status, 0) << program << ": " << run.err;
-  EXPECT_EQ(run.err, "") << program;
-  std::vector<std::string> lines = linesOf(run.out);
-  EXPECT_EQ(lines.size(), tests.size()) << program << " wrote too few or too many lines";
-  lines.resize(tests.size());
-  return lines;
-}
-
 std::string operatorsOf(int64_t t) { return t == 2 ? "=+*" : "=+"; }
-
-std::string describe(const EqTest& test) { return inputOf({test}); }
 
 const std::vector<std::string> kPrograms = {"eqfix-d", "eqfix-e"};
 
@@ -113,7 +80,8 @@ TEST(EqfixDE, WorkedCases) {
   for (const std::string& program : kPrograms) {
     std::vector<std::string> lines = answers(program, tests);
     for (size_t i = 0; i < kCases.size(); ++i)
-      EXPECT_EQ(lines[i], kCases[i].expected) << program << " on\n" << describe(tests[i]).substr(0, 200);
+      EXPECT_EQ(lines[i], kCases[i].expected)
+          << program << " on\n" << singleInput(tests[i]).substr(0, 200);
   }
 }
 
@@ -280,7 +248,7 @@ EqTest randomTest(std::mt19937& random, int64_t nFrom, int64_t nTo, int64_t pTo)
 void expectValid(const std::string& program, const EqTest& test, const std::string& line) {
   if (line == "Fail") return;
   EXPECT_EQ(eqfix_judge::judgeEquation(test.s, test.k, test.p, operatorsOf(test.t), line), "")
-      << program << " printed " << line << " for\n" << describe(test);
+      << program << " printed " << line << " for\n" << singleInput(test);
 }
 
 // Short strings: each line is the chosen candidate (or "Fail" exactly when none exists), the
@@ -294,12 +262,12 @@ TEST(EqfixDE, SeededShortStringsGiveTheChosenCandidate) {
   for (size_t i = 0; i < tests.size(); ++i) {
     const EqTest& test = tests[i];
     std::optional<std::string> chosen = chosenLine(test.s, test.k, test.p, operatorsOf(test.t));
-    EXPECT_EQ(d[i], chosen.value_or("Fail")) << describe(test);
+    EXPECT_EQ(d[i], chosen.value_or("Fail")) << singleInput(test);
     EXPECT_EQ(d[i] == "Fail", !eqfix_judge::candidateExists(test.s, test.k, test.p, operatorsOf(test.t)))
-        << describe(test);
-    EXPECT_EQ(e[i], d[i]) << describe(test);
+        << singleInput(test);
+    EXPECT_EQ(e[i], d[i]) << singleInput(test);
     if (test.t != 2) {
-      EXPECT_EQ(f[i], d[i]) << describe(test);
+      EXPECT_EQ(f[i], d[i]) << singleInput(test);
     }
   }
 }
@@ -315,9 +283,9 @@ TEST(EqfixDE, SeededLongerStringsAgreeAcrossPrograms) {
                            f = answers("eqfix-f", tests);
   for (size_t i = 0; i < tests.size(); ++i) {
     expectValid("eqfix-d", tests[i], d[i]);
-    EXPECT_EQ(e[i], d[i]) << describe(tests[i]);
+    EXPECT_EQ(e[i], d[i]) << singleInput(tests[i]);
     if (tests[i].t != 2) {
-      EXPECT_EQ(f[i], d[i]) << describe(tests[i]);
+      EXPECT_EQ(f[i], d[i]) << singleInput(tests[i]);
     }
   }
 }
@@ -336,7 +304,7 @@ TEST(EqfixDE, SeededLargeModuliAgreeWithTheSumSolver) {
   for (size_t i = 0; i < tests.size(); ++i) {
     expectValid("eqfix-d", tests[i], d[i]);
     if (tests[i].t != 2) {
-      EXPECT_EQ(f[i], d[i]) << describe(tests[i]);
+      EXPECT_EQ(f[i], d[i]) << singleInput(tests[i]);
     }
   }
 }

@@ -8,36 +8,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/eqfix_judge.h"
+#include "../eqfix/judge.h"
+#include "support/eqfix_tests.h"
 #include "support/run_program.h"
 
 namespace {
 
 const std::vector<std::string> kPrograms = {"eqfix-f", "eqfix-g"};
-
-struct EqTest {
-  int32_t n, k, p, t;
-  std::string s;
-};
-
-std::string inputOf(const std::vector<EqTest>& tests) {
-  std::string input = std::to_string(tests.size()) + "\n";
-  for (const EqTest& test : tests)
-    input += std::to_string(test.n) + " " + std::to_string(test.k) + " " +
-             std::to_string(test.p) + " " + std::to_string(test.t) + " " + test.s + "\n";
-  return input;
-}
-
-std::vector<std::string> linesOf(const std::string& out) {
-  std::vector<std::string> lines;
-  std::istringstream stream(out);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
 
 struct Case {
   EqTest test;
@@ -70,11 +50,6 @@ const std::vector<Case> kWorkedCases = {
     {{2, 1, 997, 1, "10"}, "Fail"},         // all p values tried
 };
 
-std::string describe(const EqTest& test) {
-  return "n=" + std::to_string(test.n) + " k=" + std::to_string(test.k) +
-         " p=" + std::to_string(test.p) + " t=" + std::to_string(test.t) + " s=" + test.s;
-}
-
 // All rows in one input, so the lines must also come in input order.
 void expectLines(const std::string& program, const std::vector<Case>& cases) {
   std::vector<EqTest> tests;
@@ -86,7 +61,7 @@ void expectLines(const std::string& program, const std::vector<Case>& cases) {
   std::vector<std::string> lines = linesOf(run.out);
   ASSERT_EQ(lines.size(), cases.size()) << shellLine(program, input);
   for (size_t i = 0; i < lines.size(); ++i)
-    EXPECT_EQ(lines[i], cases[i].expected) << program << " on " << describe(tests[i]);
+    EXPECT_EQ(lines[i], cases[i].expected) << program << " on " << singleInput(tests[i]);
 }
 
 TEST(EqfixFG, WorkedResultsAndEdgeCases) {
@@ -94,10 +69,7 @@ TEST(EqfixFG, WorkedResultsAndEdgeCases) {
 }
 
 TEST(EqfixFG, MainLoopEdgeCases) {
-  struct LoopCase {
-    std::string input, expected;
-  };
-  const std::vector<LoopCase> loopCases = {
+  const std::vector<RunCase> loopCases = {
       {"0\n", ""},
       {"-2\n4 1 1 1 1234\n", ""},
       {"", ""},
@@ -105,13 +77,7 @@ TEST(EqfixFG, MainLoopEdgeCases) {
       {"2\n4 1 1 1 1234\n", "1+2+3=4\n1+2+3=4\n"},
       {"2\n4 1 5 1\n1234\n", "1=2+34\n1=2+34\n"},
   };
-  for (const std::string& program : kPrograms) {
-    for (const LoopCase& c : loopCases) {
-      RunResult run = runProgram(program, c.input);
-      EXPECT_EQ(run.out, c.expected) << shellLine(program, c.input);
-      EXPECT_EQ(run.status, 0) << shellLine(program, c.input);
-    }
-  }
+  for (const std::string& program : kPrograms) expectOutputs(program, loopCases);
 }
 
 // Faults stop the run after the lines of the earlier tests, naming the test and the limit.
@@ -211,7 +177,7 @@ std::vector<EqTest> randomTests(std::mt19937& random, int count, int32_t maxN, i
     test.n = std::uniform_int_distribution<int32_t>(1, maxN)(random);
     test.k = std::uniform_int_distribution<int32_t>(-1, test.n)(random);
     if (i % 3 != 0)
-      test.k = std::uniform_int_distribution<int32_t>(0, std::min(test.n - 1, 3))(random);
+      test.k = std::uniform_int_distribution<int32_t>(0, std::min<int64_t>(test.n - 1, 3))(random);
     const int32_t pRange = i % 4 == 0 ? maxP : std::min<int32_t>(maxP, 20);
     test.p = std::uniform_int_distribution<int32_t>(1, pRange)(random);
     test.t = std::uniform_int_distribution<int32_t>(1, 3)(random);
@@ -225,16 +191,6 @@ std::vector<EqTest> randomTests(std::mt19937& random, int count, int32_t maxN, i
   return tests;
 }
 
-// Runs `program` on all tests at once and returns one line per test.
-std::vector<std::string> answers(const std::string& program, const std::vector<EqTest>& tests) {
-  RunResult run = runProgram(program, inputOf(tests));
-  EXPECT_EQ(run.status, 0) << program << ": " << run.err;
-  std::vector<std::string> lines = linesOf(run.out);
-  EXPECT_EQ(lines.size(), tests.size()) << program;
-  lines.resize(tests.size());
-  return lines;
-}
-
 TEST(EqfixFG, SeededShortTestsPrintThePreferredCandidate) {
   std::mt19937 random(20261214);
   const std::vector<EqTest> tests = randomTests(random, 1500, 8, 1000);
@@ -242,10 +198,10 @@ TEST(EqfixFG, SeededShortTestsPrintThePreferredCandidate) {
   const std::vector<std::string> lineG = answers("eqfix-g", tests);
   for (size_t i = 0; i < tests.size(); ++i) {
     const EqTest& test = tests[i];
-    EXPECT_EQ(lineF[i], preferredCandidate(test)) << "eqfix-f on " << describe(test);
+    EXPECT_EQ(lineF[i], preferredCandidate(test)) << "eqfix-f on " << singleInput(test);
     EXPECT_EQ(lineF[i] == "Fail", !eqfix_judge::candidateExists(test.s, test.k, test.p, "=+"))
-        << "eqfix-f on " << describe(test);
-    EXPECT_EQ(lineG[i], lineF[i]) << "eqfix-g on " << describe(test);
+        << "eqfix-f on " << singleInput(test);
+    EXPECT_EQ(lineG[i], lineF[i]) << "eqfix-g on " << singleInput(test);
   }
 }
 
@@ -254,7 +210,7 @@ TEST(EqfixFG, SeededShortTestsAboveAThousandForTheSolverForSums) {
   const std::vector<EqTest> tests = randomTests(random, 200, 7, 50000);
   const std::vector<std::string> lineF = answers("eqfix-f", tests);
   for (size_t i = 0; i < tests.size(); ++i)
-    EXPECT_EQ(lineF[i], preferredCandidate(tests[i])) << "eqfix-f on " << describe(tests[i]);
+    EXPECT_EQ(lineF[i], preferredCandidate(tests[i])) << "eqfix-f on " << singleInput(tests[i]);
 }
 
 // Longer strings: no brute force, but both programs agree, every line passes the judge, and
@@ -266,10 +222,10 @@ TEST(EqfixFG, SeededLongTestsAgreeAndAreValid) {
   const std::vector<std::string> lineG = answers("eqfix-g", tests);
   for (size_t i = 0; i < tests.size(); ++i) {
     const EqTest& test = tests[i];
-    EXPECT_EQ(lineG[i], lineF[i]) << "eqfix-g on " << describe(test);
+    EXPECT_EQ(lineG[i], lineF[i]) << "eqfix-g on " << singleInput(test);
     if (lineF[i] != "Fail") {
       EXPECT_EQ(eqfix_judge::judgeEquation(test.s, test.k, test.p, "=+", lineF[i]), "")
-          << "eqfix-f on " << describe(test) << " printed " << lineF[i];
+          << "eqfix-f on " << singleInput(test) << " printed " << lineF[i];
     }
   }
 }

@@ -1,0 +1,75 @@
+// What the eqfix test files share: a test as the programs read it, the input of several tests,
+// the lines of an output, one run that must answer every test with a line, and a table of whole
+// inputs with the whole outputs they must give.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/run_program.h"
+
+struct EqTest {
+  int64_t n, k, p, t;
+  std::string s;
+};
+
+// The test's line of input: "n k p t s".
+inline std::string testLine(const EqTest& test) {
+  return std::to_string(test.n) + " " + std::to_string(test.k) + " " + std::to_string(test.p) +
+         " " + std::to_string(test.t) + " " + test.s + "\n";
+}
+
+inline std::string inputOf(const std::vector<EqTest>& tests) {
+  std::string input = std::to_string(tests.size()) + "\n";
+  for (const EqTest& test : tests) input += testLine(test);
+  return input;
+}
+
+// The input of this test alone, also the way a failing test is shown.
+inline std::string singleInput(const EqTest& test) { return "1\n" + testLine(test); }
+
+// The digits the programs use: the first n characters of s.
+inline std::string digitsOf(const EqTest& test) {
+  return test.s.substr(0, static_cast<size_t>(test.n));
+}
+
+// The complete lines of `out`, without their "\n"; a last line without one is left out.
+inline std::vector<std::string> linesOf(const std::string& out) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(out.substr(start, end - start));
+  return lines;
+}
+
+// One run of `program` over all `tests`, which must end normally with one line per test.
+inline std::vector<std::string> answers(const std::string& program,
+                                        const std::vector<EqTest>& tests) {
+  const std::string input = inputOf(tests);
+  RunResult run = runProgram(program, input);
+  EXPECT_EQ(run.status, 0) << run.err << shellLine(program, input);
+  EXPECT_EQ(run.err, "") << shellLine(program, input);
+  std::vector<std::string> lines = linesOf(run.out);
+  EXPECT_EQ(lines.size(), tests.size()) << program << " wrote " << lines.size() << " lines";
+  lines.resize(tests.size());
+  return lines;
+}
+
+// A whole input and the whole output it must give.
+struct RunCase {
+  std::string input, expected;
+};
+
+// Each input gives exactly its output, with status 0 and nothing on standard error.
+inline void expectOutputs(const std::string& program, const std::vector<RunCase>& cases) {
+  for (const RunCase& c : cases) {
+    RunResult run = runProgram(program, c.input);
+    EXPECT_EQ(run.out, c.expected) << shellLine(program, c.input);
+    EXPECT_EQ(run.status, 0) << run.err << shellLine(program, c.input);
+    EXPECT_EQ(run.err, "") << shellLine(program, c.input);
+  }
+}

@@ -1,8 +1,8 @@
 // The stages every residue-table equation solver (eqfix-d, eqfix-e, eqfix-f, eqfix-g, and
 // eqfix-b's table methods) shares: the test loop with its input checks, the residue tables over
 // digit stretches, factor residues, the common-value search that cuts the digits into k + 1
-// sides of one value, the "=" marks, and the output line. Each solver brings its own side sets
-// and "+" (and "*") rebuild.
+// sides of one value, the "=" and "+" marks, and the output line. Each solver brings its own
+// side sets, where the last "+" of a part of a side stands, and (with products) the "*" signs.
 //
 // API, in the order a solver uses it:
 //   answerEachTest(pLimit, solve)   main loop; solve(const EqfixTest&) -> line without "\n",

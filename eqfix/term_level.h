@@ -1,7 +1,8 @@
-// The term level of the residue-table solvers with products (eqfix-d, eqfix-e): for every
-// stretch of digits, the residues it can take as a term (a product of factors); for each such
-// residue, where the last "*" of the way the rebuild follows stands (`lastTimes`) and the product
-// left of it (`leftProduct`); and the "*" signs of the printed terms read back from those tables.
+// The term level of the residue-table solvers with products (eqfix-d, eqfix-e, and eqfix-b's
+// product method): for every stretch of digits, the residues it can take as a term (a product of
+// factors); for each such residue, where the last "*" of the way the rebuild follows stands
+// (`lastTimes`) and the product left of it (`leftProduct`); and the "*" signs of the printed
+// terms read back from those tables.
 //
 // API:
 //   termTables(test, factorValue, termSets)   stage 2a: fills termSets and gives TimesTables

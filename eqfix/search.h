@@ -18,16 +18,11 @@
 #include <vector>
 
 #include "fail.h"
+#include "wrap.h"
 
-// Two's-complement wrap-around, done in unsigned arithmetic so that overflow is defined. No
-// remainder below can overflow: only a divisor of −1 could, and with p = −1 every residue is 0,
-// so no dividend ever reaches the most negative value.
-inline int64_t wrapAdd(int64_t a, int64_t b) {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
-inline int64_t wrapMul(int64_t a, int64_t b) {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
-}
+// Sums and products wrap around at 64 bits (wrap.h). No remainder below can overflow: only a
+// divisor of −1 could, and with p = −1 every residue is 0, so no dividend ever reaches the most
+// negative value.
 
 // The operator string a test searches with: t = 1 and t = 2 set it (`withTimes` is the order for
 // t = 2); any other t keeps the string of the previous test, empty before any.

@@ -28,6 +28,7 @@
 
 #include "fail.h"
 #include "memory.h"
+#include "wrap.h"
 
 // The two rules in which rings-d departs from rings-c.
 struct AllPairsRules {
@@ -56,10 +57,6 @@ inline uint32_t magnitude(int32_t v) {
 // The ring a point lies on.
 inline uint32_t ringRadius(Point p) { return std::max(magnitude(p.x), magnitude(p.y)); }
 
-// a − b as a 32-bit difference, wrapping around instead of overflowing.
-inline int32_t difference32(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
 
 // Reads the n passages. Passages are stored as they arrive rather than in arrays of n made up
 // front, so a huge n on a short input costs no memory: once the input ends every later passage
@@ -171,7 +168,7 @@ inline void joinLineNeighbours(DistanceMatrix& dist, const std::vector<LineEntry
     const bool onSide = int64_t{a.along} <= int64_t{lineMagnitude} &&
                         int64_t{b.along} <= int64_t{lineMagnitude};
     if (sameRing && (onSide || !rules.sideTestOnLines)) {
-      join(dist, a.vertex, b.vertex, std::fabs(static_cast<double>(difference32(a.along, b.along))));
+      join(dist, a.vertex, b.vertex, std::fabs(static_cast<double>(wrapSub(a.along, b.along))));
     }
   }
 }
@@ -192,8 +189,8 @@ inline void joinSideEdges(DistanceMatrix& dist, const std::vector<Point>& vertic
 
 // A passage's length from the platform's hypot on the exactly converted 32-bit differences.
 inline double passageLength(const Passage& p) {
-  return std::hypot(static_cast<double>(difference32(p.from.x, p.to.x)),
-                    static_cast<double>(difference32(p.from.y, p.to.y)));
+  return std::hypot(static_cast<double>(wrapSub(p.from.x, p.to.x)),
+                    static_cast<double>(wrapSub(p.from.y, p.to.y)));
 }
 
 inline void joinPassages(DistanceMatrix& dist, const std::vector<Point>& vertices,

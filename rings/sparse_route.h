@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "fail.h"
+#include "wrap.h"
 
 struct Point {
   int32_t x = 0, y = 0;
@@ -45,14 +46,8 @@ inline Segment readSegment(std::istream& in) {
 // One adjacency list per vertex: (neighbour vertex number, weight), in insertion order.
 using Adjacency = std::vector<std::vector<std::pair<int32_t, double>>>;
 
-// Two's complement wrap-around of the 32-bit steps; inside the stated coordinate range
-// (magnitudes up to 10^9) none of them wraps.
-inline int32_t wrapSub(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-inline int32_t wrapAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
+// The 32-bit coordinate steps wrap around (wrap.h); inside the stated coordinate range
+// (magnitudes up to 10^9) none of them does.
 inline int32_t wrapNegate(int32_t a) { return wrapSub(0, a); }
 inline int32_t magnitude(int32_t a) { return a < 0 ? wrapNegate(a) : a; }
 

@@ -1,20 +1,11 @@
-// The main loop shared by the squares counters, and the 64-bit wrap-around arithmetic their
-// formulas are defined in.
+// The main loop shared by the squares counters; their formulas wrap around at 64 bits
+// (wrapAdd, wrapSub, wrapMul on the 64-bit sides).
 #pragma once
 
 #include <cstdint>
 #include <iostream>
 
-// Two's-complement wrap-around, done in unsigned arithmetic so that overflow is defined.
-inline int64_t wrapAdd(int64_t a, int64_t b) {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
-inline int64_t wrapSub(int64_t a, int64_t b) {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
-}
-inline int64_t wrapMul(int64_t a, int64_t b) {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
-}
+#include "wrap.h"
 
 enum class LineEnd { NewlineOnly, NewlineAndFlush };
 

@@ -17,6 +17,8 @@
 //   findCommonValue(n, k, p, canTake)   stage 3: smallest value, sides as far right as possible;
 //                                   canTake(first, last, value) says whether s[first..last] can
 //                                   be a side of that value; gives {commonValue, cuts} or nothing
+//   splitIntoSides, sideBoundaries  its two steps for one value: fill cutReach and cutFrom,
+//                                   then read the cut points back
 //   equalsMarks(split, n)           "=" after the last digit of every side but the last
 //   markPluses(split, p, marks, lastPlusOf)   "+" signs of each side from the right; the terms
 //   markSides(test, sideSets, lastPlusOf)   stage 3 and the "=" and "+" signs, or nothing
@@ -193,37 +195,59 @@ struct SideSplit {
   std::vector<int32_t> cuts;  // 0 = b0 < b1 < ... < bK = n; side j is s[b(j-1) .. b(j) - 1]
 };
 
-// Stage 3: tries each common value from 0 upwards; for one value, cutReach(b, j) says whether
-// s[0..b-1] can be cut into j sides of that value and cutFrom(b, j) where the last of them
-// starts, the largest start winning. Needs 0 <= k < n (answerEachTest guarantees it).
+// For one target value: cutReach(b, j) says whether s[0..b-1] can be cut into j sides of that
+// value, cutFrom(b, j) where the last of them starts, the largest start winning.
+struct CutTables {
+  size_t width;  // sides + 1 columns per prefix length
+  std::vector<char> cutReach;
+  std::vector<int32_t> cutFrom;
+  CutTables(int32_t n, int32_t sides)
+      : width(static_cast<size_t>(sides) + 1),
+        cutReach((static_cast<size_t>(n) + 1) * width),
+        cutFrom(cutReach.size()) {}
+  size_t cell(int32_t b, int32_t j) const { return static_cast<size_t>(b) * width + j; }
+};
+
+// Fills the cut tables for `value`; true when all n digits cut into k + 1 sides of it.
 template <class CanTake>
-std::optional<SideSplit> findCommonValue(int32_t n, int32_t k, int32_t p, CanTake canTake) {
+bool splitIntoSides(int32_t n, int32_t k, int32_t value, CanTake& canTake, CutTables& cuts) {
   const int32_t sides = k + 1;
-  const size_t width = static_cast<size_t>(sides) + 1;
-  auto cell = [width](int32_t b, int32_t j) { return static_cast<size_t>(b) * width + j; };
-  std::vector<char> cutReach((static_cast<size_t>(n) + 1) * width);
-  std::vector<int32_t> cutFrom(cutReach.size());
-  for (int32_t value = 0; value < p; ++value) {
-    std::fill(cutReach.begin(), cutReach.end(), 0);
-    std::fill(cutFrom.begin(), cutFrom.end(), 0);
-    cutReach[cell(0, 0)] = 1;
-    cutFrom[cell(0, 0)] = -1;
-    // a increases, so a later write to (b, j) is a larger start: the largest start wins.
-    for (int32_t a = 0; a < n; ++a) {
-      for (int32_t b = a + 1; b <= n; ++b) {
-        if (!canTake(a, b - 1, value)) continue;
-        for (int32_t j = 1; j <= sides; ++j) {
-          if (!cutReach[cell(a, j - 1)]) continue;
-          cutReach[cell(b, j)] = 1;
-          cutFrom[cell(b, j)] = a;
-        }
+  std::fill(cuts.cutReach.begin(), cuts.cutReach.end(), 0);
+  std::fill(cuts.cutFrom.begin(), cuts.cutFrom.end(), 0);
+  cuts.cutReach[cuts.cell(0, 0)] = 1;
+  cuts.cutFrom[cuts.cell(0, 0)] = -1;
+  // a increases, so a later write to (b, j) is a larger start: the largest start wins.
+  for (int32_t a = 0; a < n; ++a) {
+    for (int32_t b = a + 1; b <= n; ++b) {
+      if (!canTake(a, b - 1, value)) continue;
+      for (int32_t j = 1; j <= sides; ++j) {
+        if (!cuts.cutReach[cuts.cell(a, j - 1)]) continue;
+        cuts.cutReach[cuts.cell(b, j)] = 1;
+        cuts.cutFrom[cuts.cell(b, j)] = a;
       }
     }
-    if (!cutReach[cell(n, sides)]) continue;
-    SideSplit split{value, std::vector<int32_t>(width)};
-    split.cuts[sides] = n;
-    for (int32_t j = sides; j >= 1; --j) split.cuts[j - 1] = cutFrom[cell(split.cuts[j], j)];
-    return split;
+  }
+  return cuts.cutReach[cuts.cell(n, sides)];
+}
+
+// The cut points 0 = b0 < b1 < ... < b(k+1) = n, read back from cutFrom.
+inline std::vector<int32_t> sideBoundaries(const CutTables& cuts, int32_t n, int32_t k) {
+  const int32_t sides = k + 1;
+  std::vector<int32_t> boundaries(static_cast<size_t>(sides) + 1);
+  boundaries[sides] = n;
+  for (int32_t j = sides; j >= 1; --j)
+    boundaries[j - 1] = cuts.cutFrom[cuts.cell(boundaries[j], j)];
+  return boundaries;
+}
+
+// Stage 3: the smallest common value from 0 upwards for which the digits split into k + 1
+// sides, and that split. Needs 0 <= k < n (answerEachTest guarantees it).
+template <class CanTake>
+std::optional<SideSplit> findCommonValue(int32_t n, int32_t k, int32_t p, CanTake canTake) {
+  CutTables cuts(n, k + 1);
+  for (int32_t value = 0; value < p; ++value) {
+    if (splitIntoSides(n, k, value, canTake, cuts))
+      return SideSplit{value, sideBoundaries(cuts, n, k)};
   }
   return std::nullopt;
 }

@@ -28,6 +28,7 @@
 
 #include "fail.h"
 #include "memory.h"
+#include "point.h"
 #include "wrap.h"
 
 // The two rules in which rings-d departs from rings-c.
@@ -36,14 +37,6 @@ struct AllPairsRules {
   bool sideTestOnLines;            // line neighbours must also lie on the line's own ring side
 };
 
-struct Point {
-  int32_t x = 0, y = 0;
-};
-
-inline bool operator<(const Point& a, const Point& b) {
-  return std::tie(a.x, a.y) < std::tie(b.x, b.y);
-}
-inline bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
 
 struct Passage {
   Point from, to;

@@ -20,16 +20,9 @@
 #include <vector>
 
 #include "fail.h"
+#include "point.h"
 #include "wrap.h"
 
-struct Point {
-  int32_t x = 0, y = 0;
-};
-
-inline bool operator<(const Point& a, const Point& b) {
-  return a.x != b.x ? a.x < b.x : a.y < b.y;
-}
-inline bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
 
 // One input line of four numbers: a passage, or the start and end points.
 struct Segment {

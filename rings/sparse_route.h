@@ -23,7 +23,6 @@
 #include "point.h"
 #include "wrap.h"
 
-
 // One input line of four numbers: a passage, or the start and end points.
 struct Segment {
   Point a, b;

@@ -1,0 +1,95 @@
+// rings-validate [--generated] [--NAME=LO..HI]... < INPUT: checks one rings input strictly.
+// Layout: line 1 "n C"; n lines "x1 y1 x2 y2", one passage each; last line "sx sy tx ty".
+// Rules: n >= 0, C >= 0, every coordinate at most 10^9 in magnitude; all signed 32-bit.
+// With --generated also the rules of generated tests: each passage joins a point of ring k to a
+// point of ring k - 1 with 1 <= k <= C (so it lies inside the structure), and one of S and T lies
+// inside the structure while the other has both coordinates' magnitudes in C + 1 ... 10^9.
+// Cost: one pass, constant memory.
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
+#include "validator.h"
+
+namespace {
+
+constexpr int64_t kMaxCoordinate = 1000000000;
+
+const validator::Format kFormat = {
+    {"n", "C"},
+    {"generated"},
+    "Rules: line 1 \"n C\", n passage lines \"x1 y1 x2 y2\", last line \"sx sy tx ty\"; n >= 0,\n"
+    "C >= 0, every coordinate within -10^9..10^9. --generated: each passage joins ring k to\n"
+    "ring k - 1 with 1 <= k <= C; one of S and T inside the structure (both coordinates within\n"
+    "-C..C), the other outside with both coordinates' magnitudes in C+1..10^9.\n"};
+
+struct Point {
+  int64_t x, y;
+};
+
+int64_t ringOf(Point p) { return std::max(std::abs(p.x), std::abs(p.y)); }
+
+std::string pointText(Point p) {
+  return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
+
+Point readPoint(validator::Reader& in, const char* xName, const char* yName) {
+  int64_t x = in.readInt32(xName, -kMaxCoordinate, kMaxCoordinate);
+  return {x, in.readInt32(yName, -kMaxCoordinate, kMaxCoordinate)};
+}
+
+// The passage's rings must be neighbours inside the structure; a fault is shown at the end that
+// lies on the outer ring.
+void checkGeneratedPassage(validator::Reader& in, Point a, Point b, int64_t radius) {
+  int64_t outer = std::max(ringOf(a), ringOf(b)), inner = std::min(ringOf(a), ringOf(b));
+  int64_t outerToken = ringOf(a) >= ringOf(b) ? 1 : 3;
+  if (outer > radius)
+    in.fail(in.line(), outerToken,
+            pointText(ringOf(a) >= ringOf(b) ? a : b) + " lies on ring " + std::to_string(outer) +
+                ", outside the structure (C = " + std::to_string(radius) + ")");
+  if (outer != inner + 1)
+    in.fail(in.line(), 1,
+            "the passage joins ring " + std::to_string(inner) + " to ring " +
+                std::to_string(outer) + ", not neighbouring rings");
+}
+
+enum class Place { Inside, FarOutside, Between };
+
+Place placeOf(Point p, int64_t radius) {
+  int64_t low = std::min(std::abs(p.x), std::abs(p.y)), high = ringOf(p);
+  if (high <= radius) return Place::Inside;
+  return low > radius ? Place::FarOutside : Place::Between;
+}
+
+void checkGeneratedEnds(validator::Reader& in, Point s, Point t, int64_t radius) {
+  Place sPlace = placeOf(s, radius), tPlace = placeOf(t, radius);
+  for (auto [place, point, token] : {std::tuple{sPlace, s, 1}, std::tuple{tPlace, t, 3}})
+    if (place == Place::Between)
+      in.fail(in.line(), token,
+              pointText(point) + " lies outside the structure (C = " + std::to_string(radius) +
+                  ") with a coordinate of magnitude at most C");
+  if (sPlace == tPlace)
+    in.fail(in.line(), 1,
+            std::string("S and T both lie ") +
+                (sPlace == Place::Inside ? "inside" : "outside") +
+                " the structure; one must lie inside and the other outside");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  validator::Reader in(argc, argv, kFormat);
+  bool generated = in.hasFlag("generated");
+  int64_t passages = in.readInt32("n", 0, validator::kInt32Max);
+  int64_t radius = in.readInt32("C", 0, validator::kInt32Max);
+  in.endLine();
+  for (int64_t i = 0; i < passages; ++i) {
+    Point a = readPoint(in, "x1", "y1"), b = readPoint(in, "x2", "y2");
+    if (generated) checkGeneratedPassage(in, a, b, radius);
+    in.endLine();
+  }
+  Point s = readPoint(in, "sx", "sy"), t = readPoint(in, "tx", "ty");
+  if (generated) checkGeneratedEnds(in, s, t, radius);
+  in.endLine();
+  in.endInput();
+}

@@ -1,0 +1,26 @@
+// squares-validate [--NAME=LO..HI]... < INPUT: checks one squares input strictly.
+// Layout: T on line 1, then one line "n m" per grid, exactly T of them.
+// Rules: T >= 0, a signed 32-bit integer; n >= 0 and m >= 0, signed 64-bit integers.
+// Cost: one pass, constant memory.
+#include "validator.h"
+
+namespace {
+
+const validator::Format kFormat = {
+    {"T", "n", "m"},
+    {},
+    "Rules: T >= 0 grids (32 bits), one line \"n m\" each; n >= 0 and m >= 0 (64 bits).\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  validator::Reader in(argc, argv, kFormat);
+  int64_t tests = in.readInt32("T", 0, validator::kInt32Max);
+  in.endLine();
+  for (int64_t i = 0; i < tests; ++i) {
+    in.readInt64("n", 0, validator::kInt64Max);
+    in.readInt64("m", 0, validator::kInt64Max);
+    in.endLine();
+  }
+  in.endInput();
+}

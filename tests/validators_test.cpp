@@ -1,0 +1,208 @@
+// The input validators as black boxes: per problem, valid inputs and one invalid input per rule
+// with the exact message; the command line; and every test rings-testmaker writes passing the
+// rules of generated tests.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/run_program.h"
+
+namespace {
+
+struct ValidateCase {
+  std::string program;
+  std::vector<std::string> args;
+  std::string input;
+  std::string err;  // the one line on standard error; empty when the input is valid
+};
+
+const std::vector<ValidateCase> kCases = {
+    // The layout the strict reader accepts, shown on eqfix.
+    {"eqfix-validate", {}, "3\n4 1 5 1 1234\n3 1 10 1 055\n5 1 100 2 23414\n", ""},
+    {"eqfix-validate", {}, "0\n", ""},
+    {"eqfix-validate", {}, "1\n4 1 5 1 1234 \n", "line 2, token 5: space at the end of the line"},
+    {"eqfix-validate", {}, "1\n4  1 5 1 1234\n", "line 2, token 2: more than one space before k"},
+    {"eqfix-validate", {}, "1\n 4 1 5 1 1234\n", "line 2, token 1: space at the start of the line"},
+    {"eqfix-validate", {}, "1\n4 1 5 1 1234\r\n",
+     "line 2, token 5: control character in \"1234\\r\""},
+    {"eqfix-validate", {}, "1\n4\t1 5 1 1234\n", "line 2, token 1: control character in \"4\\t1\""},
+    {"eqfix-validate", {}, "1\n4 1 5 1 1234", "line 2, token 5: no \"\\n\" at the end of the line"},
+    {"eqfix-validate", {}, "1\n4 1 5 1 1234\n\n", "line 3, token 1: empty line after the last line"},
+    {"eqfix-validate", {}, "1\n4 1 5 1 1234\n1\n", "line 3, token 1: text after the last line"},
+    {"eqfix-validate", {}, "1\n4 1 5 1\n", "line 2, token 5: s is missing (the line ends early)"},
+    {"eqfix-validate", {}, "1\n4 1 5 1 1234 7\n",
+     "line 2, token 6: extra token \"7\" where the line should end"},
+    {"eqfix-validate", {}, "1\n\n", "line 2, token 1: n is missing (empty line)"},
+    {"eqfix-validate", {}, "2\n4 1 5 1 1234\n", "line 3, token 1: n is missing (the input ends early)"},
+    {"eqfix-validate", {}, "", "line 1, token 1: T is missing (the input ends early)"},
+    {"eqfix-validate", {}, "+1\n", "line 1, token 1: T \"+1\" has a \"+\" sign"},
+    {"eqfix-validate", {}, "01\n", "line 1, token 1: T \"01\" has a leading zero"},
+    {"eqfix-validate", {}, "-0\n", "line 1, token 1: T \"-0\" has a \"-\" sign on zero"},
+    {"eqfix-validate", {}, "1x\n", "line 1, token 1: T \"1x\" is not an integer"},
+    {"eqfix-validate", {}, "-\n", "line 1, token 1: T \"-\" is not an integer"},
+    {"eqfix-validate", {}, "1\n4 1 2147483648 1 1234\n",
+     "line 2, token 3: p = 2147483648 does not fit in 32 bits"},
+    {"eqfix-validate", {}, "1\n4 1 18446744073709551615 1 1234\n",
+     "line 2, token 3: p \"18446744073709551615\" does not fit in 64 bits"},
+    {"eqfix-validate", {}, "1\n4 1 123456789012345678901234567890123456789012345 1 1234\n",
+     "line 2, token 3: p \"1234567890123456789012345678901234567890...\" does not fit in 64 bits"},
+    // The eqfix rules, one by one.
+    {"eqfix-validate", {}, "-1\n", "line 1, token 1: T = -1, expected T >= 0"},
+    {"eqfix-validate", {}, "1\n0 0 5 1 1\n", "line 2, token 1: n = 0, expected n >= 1"},
+    {"eqfix-validate", {}, "1\n4 -1 5 1 1234\n", "line 2, token 2: k = -1, expected k >= 0"},
+    {"eqfix-validate", {}, "1\n4 1 0 1 1234\n", "line 2, token 3: p = 0, expected p >= 1"},
+    {"eqfix-validate", {}, "1\n4 1 5 3 1234\n", "line 2, token 4: t = 3, expected 1 <= t <= 2"},
+    {"eqfix-validate", {}, "1\n4 1 5 1 123\n", "line 2, token 5: s has 3 characters, expected n = 4"},
+    {"eqfix-validate", {}, "1\n4 1 5 1 12a4\n",
+     "line 2, token 5: s holds \"a\" at position 3, not a digit"},
+    // k beyond the gaps is a test whose answer is "Fail", not a fault.
+    {"eqfix-validate", {}, "1\n1 5 1 2 7\n", ""},
+    // Ranges from the command line.
+    {"eqfix-validate", {"--n=2..8", "--p=1..60", "--t=1"}, "1\n4 1 60 1 1234\n", ""},
+    {"eqfix-validate", {"--n=2..8"}, "2\n4 1 5 1 1234\n9 0 5 1 123456789\n",
+     "line 3, token 1: n = 9, expected 2 <= n <= 8 (--n)"},
+    {"eqfix-validate", {"--t=2"}, "1\n4 1 5 1 1234\n", "line 2, token 4: t = 1, expected t = 2 (--t)"},
+    {"eqfix-validate", {"--T=1..5"}, "0\n", "line 1, token 1: T = 0, expected 1 <= T <= 5 (--T)"},
+
+    {"rings-validate", {}, "1 2\n2 0 1 0\n0 2 1 1\n", ""},
+    {"rings-validate", {}, "0 0\n0 0 0 0\n", ""},
+    // Any passages are a valid test; only --generated asks for neighbouring rings.
+    {"rings-validate", {}, "1 2\n5 5 -5 -5\n0 2 1 1\n", ""},
+    {"rings-validate", {}, "-1 2\n0 2 1 1\n", "line 1, token 1: n = -1, expected n >= 0"},
+    {"rings-validate", {}, "0 -2\n0 2 1 1\n", "line 1, token 2: C = -2, expected C >= 0"},
+    {"rings-validate", {}, "1 2\n2 0 1 -1000000001\n0 2 1 1\n",
+     "line 2, token 4: y2 = -1000000001, expected -1000000000 <= y2 <= 1000000000"},
+    {"rings-validate", {}, "0 2\n0 2 1 1000000001\n",
+     "line 2, token 4: ty = 1000000001, expected -1000000000 <= ty <= 1000000000"},
+    {"rings-validate", {}, "1 2\n2 0 1 0 7\n0 2 1 1\n",
+     "line 2, token 5: extra token \"7\" where the line should end"},
+    {"rings-validate", {}, "2 2\n2 0 1 0\n0 2 1 1\n",
+     "line 4, token 1: sx is missing (the input ends early)"},
+    {"rings-validate", {}, "1 2\n2 0 1 0\n", "line 3, token 1: sx is missing (the input ends early)"},
+    {"rings-validate", {"--n=2..5", "--C=2"}, "1 2\n2 0 1 0\n0 2 1 1\n",
+     "line 1, token 1: n = 1, expected 2 <= n <= 5 (--n)"},
+    // The rules of generated tests.
+    {"rings-validate", {"--generated"}, "1 2\n2 0 1 0\n0 2 3 3\n", ""},
+    {"rings-validate", {"--generated"}, "1 2\n1 0 2 0\n-1000000000 3 0 0\n", ""},
+    {"rings-validate", {"--generated"}, "0 0\n0 0 1 -1\n", ""},
+    {"rings-validate", {"--generated"}, "1 2\n2 0 0 0\n0 2 3 3\n",
+     "line 2, token 1: the passage joins ring 0 to ring 2, not neighbouring rings"},
+    {"rings-validate", {"--generated"}, "1 2\n1 1 1 1\n0 2 3 3\n",
+     "line 2, token 1: the passage joins ring 1 to ring 1, not neighbouring rings"},
+    {"rings-validate", {"--generated"}, "1 2\n2 0 3 0\n0 2 3 3\n",
+     "line 2, token 3: (3, 0) lies on ring 3, outside the structure (C = 2)"},
+    {"rings-validate", {"--generated"}, "1 2\n2 0 1 0\n0 2 1 1\n",
+     "line 3, token 1: S and T both lie inside the structure; one must lie inside and the other "
+     "outside"},
+    {"rings-validate", {"--generated"}, "0 2\n4 4 -3 3\n",
+     "line 2, token 1: S and T both lie outside the structure; one must lie inside and the other "
+     "outside"},
+    {"rings-validate", {"--generated"}, "1 2\n2 0 1 0\n0 2 3 2\n",
+     "line 3, token 3: (3, 2) lies outside the structure (C = 2) with a coordinate of magnitude "
+     "at most C"},
+
+    {"tally-validate", {}, "4 4\n1 1 3 4\n", ""},
+    {"tally-validate", {}, "3 4\n1 1 3 4\n", ""},
+    {"tally-validate", {}, "0 0\n\n", ""},
+    {"tally-validate", {}, "0 2\n0 0\n", ""},
+    {"tally-validate", {}, "0 0\n", "line 2, token 1: the input ends before this line"},
+    {"tally-validate", {}, "0 0\n5\n", "line 2, token 1: extra token \"5\" where the line should end"},
+    {"tally-validate", {}, "4 4\n1 1 3\n", "line 2, token 4: c is missing (the line ends early)"},
+    {"tally-validate", {}, "4 4\n1 1\n3 4\n", "line 2, token 3: c is missing (the line ends early)"},
+    {"tally-validate", {}, "-1 0\n\n", "line 1, token 1: m = -1, expected m >= 0"},
+    {"tally-validate", {}, "0 -1\n\n", "line 1, token 2: n = -1, expected n >= 0"},
+    {"tally-validate", {}, "0 2\n-1 0\n", "line 2, token 1: c = -1, expected c >= 0"},
+    {"tally-validate", {}, "4 3\n2 1 3\n",
+     "line 2, token 2: c = 1 is below the count before it, 2: counts never decrease"},
+    {"tally-validate", {}, "5 4\n1 1 3 4\n",
+     "line 1, token 1: m = 5 exceeds the length of the expansion, cn = 4"},
+    {"tally-validate", {}, "1 0\n\n",
+     "line 1, token 1: m = 1 exceeds the length of the expansion, cn = 0"},
+    {"tally-validate", {"--c=0..3"}, "4 4\n1 1 3 4\n",
+     "line 2, token 4: c = 4, expected 0 <= c <= 3 (--c)"},
+
+    {"squares-validate", {}, "2\n2 3\n5 0\n", ""},
+    {"squares-validate", {}, "0\n", ""},
+    {"squares-validate", {}, "1\n9223372036854775807 0\n", ""},
+    {"squares-validate", {}, "1\n2147483648 1\n", ""},
+    {"squares-validate", {}, "2147483648\n", "line 1, token 1: T = 2147483648 does not fit in 32 bits"},
+    {"squares-validate", {}, "-1\n", "line 1, token 1: T = -1, expected T >= 0"},
+    {"squares-validate", {}, "1\n-2 3\n", "line 2, token 1: n = -2, expected n >= 0"},
+    {"squares-validate", {}, "1\n2 -3\n", "line 2, token 2: m = -3, expected m >= 0"},
+    {"squares-validate", {}, "1\n2 9223372036854775808\n",
+     "line 2, token 2: m \"9223372036854775808\" does not fit in 64 bits"},
+    {"squares-validate", {}, "1\n2\n3\n", "line 2, token 2: m is missing (the line ends early)"},
+    {"squares-validate", {"--n=0..100000", "--m=0..100000"}, "1\n100001 3\n",
+     "line 2, token 1: n = 100001, expected 0 <= n <= 100000 (--n)"},
+};
+
+TEST(Validators, AcceptValidInputsAndNameTheFirstFault) {
+  for (const ValidateCase& c : kCases) {
+    RunResult run = runProgram(c.program, c.input, c.args);
+    std::string where = shellLine(c.program, c.input, c.args);
+    EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << where;
+    EXPECT_EQ(run.err, c.err.empty() ? "" : c.err + "\n") << where;
+    EXPECT_EQ(run.out, "") << where;
+  }
+}
+
+TEST(Validators, RefuseBadCommandLinesWithStatusTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"--x=3"}, "squares-validate: unknown option \"--x=3\" (see --help)"},
+      {{"--generated"}, "squares-validate: unknown option \"--generated\" (see --help)"},
+      {{"--n"}, "squares-validate: unknown option \"--n\" (see --help)"},
+      {{"5"}, "squares-validate: unexpected argument \"5\" (see --help)"},
+      {{"--n=3..1"}, "squares-validate: --n=3..1: the range is empty (see --help)"},
+      {{"--n=a..4"}, "squares-validate: --n=a..4: \"a\" is not an integer (see --help)"},
+      {{"--n="}, "squares-validate: --n=: \"\" is not an integer (see --help)"},
+      {{"--n=1", "--n=2"}, "squares-validate: --n given twice (see --help)"},
+  };
+  for (const Case& c : cases) {
+    RunResult run = runProgram("squares-validate", "0\n", c.args);
+    EXPECT_EQ(run.status, 2) << shellLine("squares-validate", "0\n", c.args);
+    EXPECT_EQ(run.err, c.err + "\n") << shellLine("squares-validate", "0\n", c.args);
+  }
+  for (const std::string program :
+       {"eqfix-validate", "rings-validate", "tally-validate", "squares-validate"}) {
+    RunResult run = runProgram(program, "", {"--help"});
+    EXPECT_EQ(run.status, 0) << program;
+    EXPECT_EQ(run.out.rfind("usage: " + program + " ", 0), 0u) << run.out;
+  }
+}
+
+void expectGeneratedValid(const std::vector<std::string>& args) {
+  RunResult test = runProgram("rings-testmaker", "", args);
+  ASSERT_EQ(test.status, 0) << shellLine("rings-testmaker", "", args);
+  RunResult run = runProgram("rings-validate", test.out, {"--generated"});
+  EXPECT_EQ(run.status, 0) << shellLine("rings-testmaker", "", args) << ": " << run.err;
+}
+
+TEST(Validators, EveryTestOfRingsTestmakerPassesTheGeneratedRules) {
+  for (int64_t c : {0, 1, 2, 3, 4, 5, 8, 13, 30, 1000, 123456, 999999999}) {
+    for (int64_t n : {int64_t{0}, int64_t{1}, c, c * c, 4 * c * c}) {
+      if (c == 0 && n != 0) continue;  // no ring holds a passage
+      for (const char* flag : {"1", "0", "-3"})
+        expectGeneratedValid({std::to_string(c), std::to_string(std::min<int64_t>(n, 3000)), flag});
+    }
+  }
+  const std::filesystem::path folder = std::filesystem::path(TEST_DATA_DIR) / "rings-testmaker";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".args") continue;
+    std::filesystem::path base = entry.path();
+    base.replace_extension();
+    if (std::atoi(readFile(base.string() + ".code").c_str()) != 0) continue;
+    RunResult run = runProgram("rings-validate", readFile(base.string() + ".out"), {"--generated"});
+    EXPECT_EQ(run.status, 0) << base << ".out: " << run.err;
+  }
+}
+
+}  // namespace

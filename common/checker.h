@@ -16,7 +16,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "integer_text.h"
@@ -71,6 +70,13 @@ inline std::string checkerHelp(const std::string& judging) {
          "                      or the answer beats the expected one; also on standard error\n";
 }
 
+// The INPUT or EXPECTED file: the jury's, so a file that cannot be read is a judge error.
+inline std::string readJuryFile(const std::string& path, const std::string& role) {
+  std::optional<std::string> contents = readWholeFile(path);
+  if (!contents) verdict(Verdict::JudgeError, "the " + role + " file " + path + " cannot be read");
+  return *contents;
+}
+
 // `judging` says in a few lines what the checker accepts, for --help.
 inline CheckFiles readCheckFiles(int argc, char** argv, const std::string& judging) {
   for (int i = 1; i < argc; ++i) {
@@ -82,16 +88,11 @@ inline CheckFiles readCheckFiles(int argc, char** argv, const std::string& judgi
   if (argc != 4)
     verdict(Verdict::JudgeError, std::string("usage: ") + PROGRAM_NAME +
                                      " INPUT EXPECTED ANSWER (see --help)");
-  CheckFiles files{argv[1], argv[2], argv[3], "", "", ""};
-  for (auto [path, contents, role] : {std::tuple{&files.inputPath, &files.input, "input"},
-                                      std::tuple{&files.expectedPath, &files.expected, "expected"},
-                                      std::tuple{&files.answerPath, &files.answer, "answer"}}) {
-    std::optional<std::string> read = readWholeFile(*path);
-    if (!read)
-      verdict(std::string(role) == "answer" ? Verdict::Malformed : Verdict::JudgeError,
-              "the " + std::string(role) + " file " + *path + " cannot be read");
-    *contents = *read;
-  }
+  CheckFiles files{argv[1], argv[2], argv[3], readJuryFile(argv[1], "input"),
+                   readJuryFile(argv[2], "expected"), ""};
+  std::optional<std::string> answer = readWholeFile(files.answerPath);
+  if (!answer) verdict(Verdict::Malformed, "the answer file " + files.answerPath + " cannot be read");
+  files.answer = *answer;
   return files;
 }
 

@@ -147,7 +147,6 @@ class Reader {
   }
 
   int64_t line() const { return line_; }
-  int64_t token() const { return token_; }
 
   // A 32-bit (or 64-bit) integer within the problem's rule and the range given for its name.
   int64_t readInt32(const std::string& name, int64_t low, int64_t high) {

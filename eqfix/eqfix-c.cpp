@@ -10,6 +10,7 @@
 // n(n+1)/2 · p · (k + 1) steps over side tables of (k + 2) · p · (n + 1) cells.
 // Limits: meant for small n and p, and nothing bounds them except memory, which is checked before
 // the tables are made. Arithmetic is signed 32-bit, exact for p up to 46341; larger p is refused.
+// A test the input ends before or inside prints "Fail".
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -242,17 +243,20 @@ std::string equationLine(const SideTables& table, const Memo& memo, int64_t side
 }
 
 void solveTest(int32_t test, Memos& memos) {
-  // Zero when the input ends early, so a missing test stops at the modulus check.
   int32_t n = 0, k = 0, p = 0, t = 0;
   std::string s;
-  std::cin >> n >> k >> p >> t;
+  // A test the input ends before or inside has nothing to answer with; its values read so far
+  // are not checked.
+  if (!(std::cin >> n >> k >> p >> t >> s)) {
+    std::cout << "Fail\n";
+    return;
+  }
   if (p < 1) failTest(test, "the modulus must be at least 1");
   requireMemory(test, "the product pairs", productPairsBytes(p));
   if (p > kLargestExactModulus)
     failTest(test, "the modulus " + std::to_string(p) + " is above " +
                        std::to_string(kLargestExactModulus) + ", where 32-bit products wrap");
   const ProductPairs productPairs = buildProductPairs(p);
-  std::cin >> s;
   if (n < 0) failTest(test, "the digit count must not be negative");
   if (static_cast<size_t>(n) > s.size())
     failTest(test, "the digit count " + std::to_string(n) + " is larger than the " +

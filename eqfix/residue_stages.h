@@ -70,7 +70,8 @@ inline void checkTest(const EqfixTest& test, int32_t pLimit) {
 }
 
 // Reads T and answers the tests one at a time, each line written (unflushed) before the next
-// test is read. A test missing at the end of the input keeps the values read last. With k < 0
+// test is read. Every test is read afresh: one the input ends before or inside prints "Fail"
+// and keeps nothing of an earlier test, and its values read so far are not checked. With k < 0
 // or k >= n no cut into k + 1 non-empty sides exists, so the line is "Fail" without any table.
 template <class Solve>
 int answerEachTest(int32_t pLimit, Solve solve) {
@@ -78,10 +79,12 @@ int answerEachTest(int32_t pLimit, Solve solve) {
   std::cin.tie(nullptr);
   int32_t tests = 0;
   std::cin >> tests;
-  EqfixTest test{0, 0, 0, 0, 0, ""};
   for (int32_t number = 1; number <= tests; ++number) {
-    test.number = number;
-    std::cin >> test.n >> test.k >> test.p >> test.t >> test.s;
+    EqfixTest test{number, 0, 0, 0, 0, ""};
+    if (!(std::cin >> test.n >> test.k >> test.p >> test.t >> test.s)) {
+      std::cout << "Fail\n";
+      continue;
+    }
     checkTest(test, pLimit);
     if (test.k < 0 || test.k >= test.n)
       std::cout << "Fail\n";

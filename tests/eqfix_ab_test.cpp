@@ -194,7 +194,7 @@ TEST(EqfixAB, StopsOnInputTheyCannotHandle) {
   const std::string longTest = "11 1 1 1 11111111111\n";
   const std::string longLine = "1+1+1+1+1+1+1+1+1+1=1\n";
   const std::vector<Stop> stops = {
-      {"eqfix-a", "2\n3 0 10 1 123\n3 5 0 1 123\n", "123\n",
+      {"eqfix-a", "2\n3 0 10 1 123\n3 1 0 1 123\n", "123\n",
        "eqfix-a: test 2: the modulus must be at least 1\n"},
       {"eqfix-b", "2\n3 0 10 1 123\n3 0 0 2 123\n", "123\n",
        "eqfix-b: test 2: the modulus must be at least 1\n"},

@@ -95,8 +95,6 @@ TEST(EqfixC, RefusesWhatItCannotComputeAfterEarlierLines) {
       {"2\n3 1 10 1 123\n3 1 0 1 123\n", "1+2=3\n",
        "eqfix-c: test 2: the modulus must be at least 1\n"},
       {"1\n3 1 -5 2 123\n", "", "eqfix-c: test 1: the modulus must be at least 1\n"},
-      // A test missing at the end reads as zeros, so its modulus is 0.
-      {"3\n3 1 10 1 123\n", "1+2=3\n", "eqfix-c: test 2: the modulus must be at least 1\n"},
       {"2\n3 1 10 1 123\n-1 0 10 1 123\n", "1+2=3\n",
        "eqfix-c: test 2: the digit count must not be negative\n"},
       {"2\n3 1 10 1 123\n4 0 10 1 123\n", "1+2=3\n",

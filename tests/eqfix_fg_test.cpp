@@ -73,9 +73,9 @@ TEST(EqfixFG, MainLoopEdgeCases) {
       {"0\n", ""},
       {"-2\n4 1 1 1 1234\n", ""},
       {"", ""},
-      // A test missing at the end keeps the values read last.
-      {"2\n4 1 1 1 1234\n", "1+2+3=4\n1+2+3=4\n"},
-      {"2\n4 1 5 1\n1234\n", "1=2+34\n1=2+34\n"},
+      // A test the input ends before or inside prints "Fail", keeping nothing of the one before.
+      {"2\n4 1 1 1 1234\n", "1+2+3=4\nFail\n"},
+      {"2\n4 1 5 1\n1234\n4 1", "1=2+34\nFail\n"},
   };
   for (const std::string& program : kPrograms) expectOutputs(program, loopCases);
 }

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "fail.h"
 #include "search.h"
 
 int main() {
@@ -20,9 +21,12 @@ int main() {
   int64_t p = 0;
   for (int32_t test = 0; test < tests; ++test) {
     std::string s;
-    std::cin >> n >> k >> p >> t >> s;
+    stopIfOutOfMemory("reading the digit string", test + 1,
+                      [&] { std::cin >> n >> k >> p >> t >> s; });
     chooseOperators(operators, t, "=+*");
-    std::cout << restoreEquation(test + 1, s, k, p, operators) << std::endl;
+    std::cout << stopIfOutOfMemory("searching", test + 1,
+                                   [&] { return restoreEquation(test + 1, s, k, p, operators); })
+              << std::endl;
   }
   return 0;
 }

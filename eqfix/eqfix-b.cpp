@@ -91,7 +91,7 @@ std::string answerBruteForce(size_t test, int32_t k, int32_t p, int32_t t, const
 int main() {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
-  const Tests tests = readTests();
+  const Tests tests = stopIfOutOfMemory("reading the tests", 0, readTests);
   const int32_t total = totalLength(tests);
   std::string operators;
   for (size_t i = 0; i < tests.s.size(); ++i) {
@@ -101,9 +101,13 @@ int main() {
     if (i >= tests.complete)
       line = "Fail";
     else if (total > 10 && test.n != 4)
-      line = test.t == 2 ? answerWithProducts(test) : answerWithSums(test);
+      line = stopIfOutOfMemory("building the tables", test.number, [&test] {
+        return test.t == 2 ? answerWithProducts(test) : answerWithSums(test);
+      });
     else
-      line = answerBruteForce(i + 1, test.k, test.p, test.t, test.s, operators);
+      line = stopIfOutOfMemory("searching", test.number, [&] {
+        return answerBruteForce(i + 1, test.k, test.p, test.t, test.s, operators);
+      });
     std::cout << line << '\n';
   }
   return 0;

@@ -61,10 +61,10 @@ using Expression = bool (*)(ExpressionSearch&, int32_t, int32_t, int32_t);
 
 // Sizes below can pass 2^64 bytes (k, n and p all near 2^31), so they are kept in long double.
 void requireMemory(int32_t test, const std::string& what, long double bytes) {
-  if (bytes <= static_cast<long double>(physicalMemoryBytes())) return;
+  if (bytes <= static_cast<long double>(availableMemoryBytes())) return;
   char size[64];
   std::snprintf(size, sizeof size, "%.1Lf GiB", bytes / (1024.0L * 1024.0L * 1024.0L));
-  failTest(test, what + " need " + size + ", more than this machine's memory");
+  failTest(test, what + " need " + size + ", more than the memory available");
 }
 
 // Each residue's list holds its pairs and a vector header, with an allocator header beside it.
@@ -292,6 +292,7 @@ int main() {
   int32_t tests = 0;
   std::cin >> tests;
   Memos memos;
-  for (int32_t test = 1; test <= tests; ++test) solveTest(test, memos);
+  for (int32_t test = 1; test <= tests; ++test)
+    stopIfOutOfMemory("building the tables", test, [&] { solveTest(test, memos); });
   return 0;
 }

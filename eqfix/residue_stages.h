@@ -81,7 +81,10 @@ int answerEachTest(int32_t pLimit, Solve solve) {
   std::cin >> tests;
   for (int32_t number = 1; number <= tests; ++number) {
     EqfixTest test{number, 0, 0, 0, 0, ""};
-    if (!(std::cin >> test.n >> test.k >> test.p >> test.t >> test.s)) {
+    const bool complete = stopIfOutOfMemory("reading the digit string", number, [&test] {
+      return static_cast<bool>(std::cin >> test.n >> test.k >> test.p >> test.t >> test.s);
+    });
+    if (!complete) {
       std::cout << "Fail\n";
       continue;
     }
@@ -89,7 +92,8 @@ int answerEachTest(int32_t pLimit, Solve solve) {
     if (test.k < 0 || test.k >= test.n)
       std::cout << "Fail\n";
     else
-      std::cout << solve(test) << '\n';
+      std::cout << stopIfOutOfMemory("building the tables", number, [&] { return solve(test); })
+                << '\n';
   }
   return 0;
 }
@@ -98,7 +102,7 @@ int answerEachTest(int32_t pLimit, Solve solve) {
 // in memory. Checked before anything is allocated.
 inline void requireMemory(const std::string& what, uint64_t count, uint64_t itemBytes) {
   if (!fitsInMemory(count, itemBytes))
-    fail(what + " need " + gibibytes(count, itemBytes) + ", more than this machine's memory");
+    fail(what + " need " + gibibytes(count, itemBytes) + ", more than the memory available");
 }
 
 // Bytes of one cut-table cell: a cutFrom entry and a cutReach flag.

@@ -213,8 +213,9 @@ int main(int argc, char* argv[]) {
   refuseImpossibleRequests(c, n);
   std::printf("%d %d\n", n, c);
 
-  for (const Passage& p : makePassages(drawSideCounts(c, n), n))
-    std::printf("%d %d %d %d\n", p.x1, p.y1, p.x2, p.y2);
+  const std::vector<Passage> passages = stopIfOutOfMemory(
+      "drawing the passages", 0, [c, n] { return makePassages(drawSideCounts(c, n), n); });
+  for (const Passage& p : passages) std::printf("%d %d %d %d\n", p.x1, p.y1, p.x2, p.y2);
 
   const int32_t ox = outsideCoordinate(c);
   const int32_t oy = outsideCoordinate(c);

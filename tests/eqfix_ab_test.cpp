@@ -225,7 +225,7 @@ TEST(EqfixB, StopsWhenTheTablesWouldNotFitInMemory) {
     RunResult run = runProgram("eqfix-b", input);
     EXPECT_EQ(run.out, "1+1+1+1+1+1+1+1+1+1=1\n");
     EXPECT_EQ(run.err.rfind("eqfix-b: test 2: the tables for n = 200000 need ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find("more than this machine's memory"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("more than the memory available"), std::string::npos) << run.err;
     EXPECT_EQ(run.status, 1);
   }
   RunResult run = runProgram("eqfix-b", "2000000000\n");

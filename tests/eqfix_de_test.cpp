@@ -107,9 +107,9 @@ const std::vector<Refusal> kRefusals = {
     // Tables beyond any machine's memory are refused before anything is allocated (2^30 itself
     // is a modulus eqfix-d accepts).
     {"eqfix-d", "1\n2000 1 1073741824 2 " + kTwoThousandDigits + "\n", "",
-     "test 1: the tables need 65000000.1 GiB, more than this machine's memory"},
+     "test 1: the tables need 65000000.1 GiB, more than the memory available"},
     {"eqfix-e", "1\n100000 1 500 2 " + std::string(100000, '1') + "\n", "",
-     "test 1: the tables need 38705.8 GiB, more than this machine's memory"},
+     "test 1: the tables need 38705.8 GiB, more than the memory available"},
 };
 
 TEST(EqfixDE, InputBeyondTheLimitsIsRefusedAfterTheEarlierLines) {

@@ -98,9 +98,9 @@ TEST(EqfixFG, InputFaultsStopWithOneLineError) {
       {"eqfix-f", {4, 9, 10, 1, "1-34"}, "character 2 of the digit string, '-', is not a digit"},
       // Tables far beyond any machine's memory: the size is named instead of a crash.
       {"eqfix-f", {40, 1, 2147483647, 1, std::string(40, '1')},
-       "the tables need 13200.0 GiB, more than this machine's memory"},
+       "the tables need 13200.0 GiB, more than the memory available"},
       {"eqfix-g", {100000, 1, 7, 1, longDigits},
-       "the tables need 1415.6 GiB, more than this machine's memory"},
+       "the tables need 1415.6 GiB, more than the memory available"},
   };
   const EqTest first{4, 1, 5, 1, "1234"};
   for (const Fault& fault : faults) {

@@ -24,7 +24,8 @@
 //   markSides(test, sideSets, lastPlusOf)   stage 3 and the "=" and "+" signs, or nothing
 //   equationLine(test, marks)       the digits with each mark written after its digit
 //   fullMask<Bits>(p), orAddedModulo(into, set, d, p, mask)   fixed-size bit-set residue sets
-// Cost: stage 1 n² steps; stage 3 at most p · n² · (k + 2) steps, all p values on "Fail".
+// Cost: stage 1 n² steps; stage 3 per value n · (k + 1) look-ups, and n steps for each prefix
+// length and side count it reaches: at most p · n² · (k + 1), all p values on "Fail".
 #pragma once
 
 #include <algorithm>
@@ -223,12 +224,14 @@ bool splitIntoSides(int32_t n, int32_t k, int32_t value, CanTake& canTake, CutTa
   std::fill(cuts.cutFrom.begin(), cuts.cutFrom.end(), 0);
   cuts.cutReach[cuts.cell(0, 0)] = 1;
   cuts.cutFrom[cuts.cell(0, 0)] = -1;
-  // a increases, so a later write to (b, j) is a larger start: the largest start wins.
+  // a increases, so a later write to (b, j) is a larger start: the largest start wins. Only
+  // side counts that a prefix of length a reaches are extended, so a value that cuts few
+  // prefixes costs little.
   for (int32_t a = 0; a < n; ++a) {
-    for (int32_t b = a + 1; b <= n; ++b) {
-      if (!canTake(a, b - 1, value)) continue;
-      for (int32_t j = 1; j <= sides; ++j) {
-        if (!cuts.cutReach[cuts.cell(a, j - 1)]) continue;
+    for (int32_t j = 1; j <= sides; ++j) {
+      if (!cuts.cutReach[cuts.cell(a, j - 1)]) continue;
+      for (int32_t b = a + 1; b <= n; ++b) {
+        if (!canTake(a, b - 1, value)) continue;
         cuts.cutReach[cuts.cell(b, j)] = 1;
         cuts.cutFrom[cuts.cell(b, j)] = a;
       }

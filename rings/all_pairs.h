@@ -196,7 +196,8 @@ inline void joinPassages(DistanceMatrix& dist, const std::vector<Point>& vertice
 
 // Floyd–Warshall in place, intermediate vertex outermost. Each candidate is summed and compared in
 // long double and stored rounded to double. dist[i][m] is taken once per row: it cannot change
-// while m is the intermediate, since dist[m][m] stays 0 with no negative weight.
+// while m is the intermediate, since dist[m][m] stays 0 with no negative weight. A row that
+// cannot reach m is skipped: infinity plus any entry is never below the entry it would replace.
 inline void relaxAllPairs(DistanceMatrix& dist) {
   const size_t size = dist.size;
   for (size_t m = 0; m < size; ++m) {
@@ -204,6 +205,7 @@ inline void relaxAllPairs(DistanceMatrix& dist) {
     for (size_t i = 0; i < size; ++i) {
       double* fromI = dist.row(i);
       const long double toM = fromI[m];
+      if (std::isinf(toM)) continue;
       for (size_t j = 0; j < size; ++j) {
         const long double candidate = toM + throughM[j];
         if (fromI[j] > candidate) fromI[j] = static_cast<double>(candidate);

@@ -23,9 +23,9 @@ struct LimitCase {
 
 const std::string kFirstTest = "3 1 5 1 055\n";
 
-// Tables of about 99.9 MB against a limit of 100 MiB: they pass the check, but the program's
-// own mappings leave no room for them.
-const std::string kTablesJustBelowTheLimit = "155 0 1000 1 " + std::string(155, '7') + "\n";
+// Tables of about 102.4 MB against a limit of 100 MiB (104.9 MB): they pass the check, but
+// the program's own mappings leave no room for them.
+const std::string kTablesJustBelowTheLimit = "157 0 1000 1 " + std::string(157, '7') + "\n";
 
 const std::vector<LimitCase> kCases = {
     {"eqfix-f", "2\n" + kFirstTest + "2 0 268435456 1 99\n", {}, 1000000, "0+5=5\n",

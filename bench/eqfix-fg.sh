@@ -23,11 +23,16 @@ awk 'BEGIN {
   for (i = 0; i < 79; i++) { s = s "2"; z = z "0" }
   print 2; print 80, 79, 1000, 1, s; print 80, 40, 1000, 1, z "1"
 }' >"$work/eqfix-fg-fail.txt"
+# k = n − 1 on 200 random digits: "Fail", every value tried, with a common-value search that
+# finds almost no prefix it can cut.
+awk 'BEGIN { srand(6); s = ""; for (i = 0; i < 200; i++) s = s int(rand() * 10)
+  print 1; print 200, 199, 997, 1, s }' >"$work/eqfix-fg-fail-k199.txt"
 for program in eqfix-f eqfix-g; do
   measure "4 tests n=80 p=1000 k=3" "$work/eqfix-fg-80-1000.txt" "$program"
   measure "4 tests n=40 p=1000 k=3" "$work/eqfix-fg-40-1000.txt" "$program"
   measure "4 tests n=160 p=1000 k=3" "$work/eqfix-fg-160-1000.txt" "$program"
   measure "4 tests n=80 p=500 k=3" "$work/eqfix-fg-80-500.txt" "$program"
   measure "2 Fail tests n=80 p=1000 (all p tried)" "$work/eqfix-fg-fail.txt" "$program"
+  measure "n=200 k=199 p=997, Fail (all p tried)" "$work/eqfix-fg-fail-k199.txt" "$program"
 done
 measure "4 tests n=80 p=2000 k=3" "$work/eqfix-fg-80-2000.txt" eqfix-f

@@ -20,7 +20,11 @@ ringsAllPairsInput() {
 }
 ringsAllPairsInput 150 1 >"$work/rings-cd-150.txt"
 ringsAllPairsInput 300 2 >"$work/rings-cd-300.txt"
+# A generated structure of 300 passages on rings up to 1000: few passages per ring, so the
+# graph falls into many parts, and most rows never reach a given intermediate vertex.
+"$root/$builddir/bin/rings-testmaker" 1000 300 1 >"$work/rings-cd-generated-300.txt"
 for program in rings-c rings-d; do
   measure "n = 150, V ~ 1500" "$work/rings-cd-150.txt" "$program"
   measure "n = 300, V ~ 3000" "$work/rings-cd-300.txt" "$program"
+  measure "rings-testmaker 1000 300 1" "$work/rings-cd-generated-300.txt" "$program"
 done

@@ -5,11 +5,12 @@
 // residues decide. p is read as signed 64-bit, the others as signed 32-bit; n is ignored and s is
 // searched as read. A t other than 1 or 2 searches with the previous test's operators (none
 // before any). A test the input ended before keeps k, p and t, has an empty s and prints "Fail".
-// Stops with an error on p = 0 with a non-empty digit string.
+// Stops with an error on p = 0 where a candidate has k + 1 sides to value; else p = 0 is "Fail".
 #include <cstdint>
 #include <iostream>
 #include <string>
 
+#include "fail.h"
 #include "search.h"
 
 int main() {
@@ -20,10 +21,12 @@ int main() {
   int64_t p = 0;
   for (int32_t test = 0; test < tests; ++test) {
     std::string s;
-    std::cin >> n >> k >> p >> t >> s;
+    stopIfOutOfMemory("reading the digit string", test + 1,
+                      [&] { std::cin >> n >> k >> p >> t >> s; });
     chooseOperators(operators, t, "=+*");
-    requireModulusForSearch(test + 1, p, s);
-    std::cout << restoreEquation(s, k, p, operators) << std::endl;
+    std::cout << stopIfOutOfMemory("searching", test + 1,
+                                   [&] { return restoreEquation(test + 1, s, k, p, operators); })
+              << std::endl;
   }
   return 0;
 }

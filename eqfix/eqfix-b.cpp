@@ -6,8 +6,9 @@
 // Reads all tests before answering; lines are not flushed one by one.
 // Limits: the sum method holds p up to 1000, the product method p up to 500; beyond them, with
 // fewer than n characters in s, or with a non-digit among them, the program stops with an error.
-// p below 1 or k outside 0 … n − 1 prints "Fail" on the table methods; p = 0 with a non-empty
-// digit string stops the search with an error. Tests the input ended before print "Fail".
+// p below 1 or k outside 0 … n − 1 prints "Fail" on the table methods; p = 0 stops the search
+// with an error where a candidate has k + 1 sides to value, else it prints "Fail". Tests the
+// input ends before or inside print "Fail".
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -23,6 +24,7 @@ namespace {
 struct Tests {
   std::vector<int32_t> n, k, p, t;
   std::vector<std::string> s;
+  size_t complete = 0;  // the tests read whole; the input ends before or inside the next one
 };
 
 // All tests, each missing one (the input ended) left with zero and empty entries.
@@ -34,7 +36,8 @@ Tests readTests() {
   Tests tests{std::vector<int32_t>(size), std::vector<int32_t>(size), std::vector<int32_t>(size),
               std::vector<int32_t>(size), std::vector<std::string>(size)};
   for (size_t i = 0; i < size; ++i)
-    std::cin >> tests.n[i] >> tests.k[i] >> tests.p[i] >> tests.t[i] >> tests.s[i];
+    if (std::cin >> tests.n[i] >> tests.k[i] >> tests.p[i] >> tests.t[i] >> tests.s[i])
+      tests.complete = i + 1;
   return tests;
 }
 
@@ -80,8 +83,7 @@ std::string answerWithProducts(const EqfixTest& test) {
 std::string answerBruteForce(size_t test, int32_t k, int32_t p, int32_t t, const std::string& s,
                              std::string& operators) {
   chooseOperators(operators, t, "=*+");
-  requireModulusForSearch(test, p, s);
-  return restoreEquation(s, k, p, operators);
+  return restoreEquation(test, s, k, p, operators);
 }
 
 }  // namespace
@@ -89,17 +91,23 @@ std::string answerBruteForce(size_t test, int32_t k, int32_t p, int32_t t, const
 int main() {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
-  const Tests tests = readTests();
+  const Tests tests = stopIfOutOfMemory("reading the tests", 0, readTests);
   const int32_t total = totalLength(tests);
   std::string operators;
   for (size_t i = 0; i < tests.s.size(); ++i) {
     const EqfixTest test{static_cast<int32_t>(i + 1), tests.n[i], tests.k[i], tests.p[i],
                          tests.t[i], tests.s[i]};
     std::string line;
-    if (total > 10 && test.n != 4)
-      line = test.t == 2 ? answerWithProducts(test) : answerWithSums(test);
+    if (i >= tests.complete)
+      line = "Fail";
+    else if (total > 10 && test.n != 4)
+      line = stopIfOutOfMemory("building the tables", test.number, [&test] {
+        return test.t == 2 ? answerWithProducts(test) : answerWithSums(test);
+      });
     else
-      line = answerBruteForce(i + 1, test.k, test.p, test.t, test.s, operators);
+      line = stopIfOutOfMemory("searching", test.number, [&] {
+        return answerBruteForce(i + 1, test.k, test.p, test.t, test.s, operators);
+      });
     std::cout << line << '\n';
   }
   return 0;

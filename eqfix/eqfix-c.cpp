@@ -10,6 +10,7 @@
 // n(n+1)/2 · p · (k + 1) steps over side tables of (k + 2) · p · (n + 1) cells.
 // Limits: meant for small n and p, and nothing bounds them except memory, which is checked before
 // the tables are made. Arithmetic is signed 32-bit, exact for p up to 46341; larger p is refused.
+// A test the input ends before or inside prints "Fail".
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -60,10 +61,10 @@ using Expression = bool (*)(ExpressionSearch&, int32_t, int32_t, int32_t);
 
 // Sizes below can pass 2^64 bytes (k, n and p all near 2^31), so they are kept in long double.
 void requireMemory(int32_t test, const std::string& what, long double bytes) {
-  if (bytes <= static_cast<long double>(physicalMemoryBytes())) return;
+  if (bytes <= static_cast<long double>(availableMemoryBytes())) return;
   char size[64];
   std::snprintf(size, sizeof size, "%.1Lf GiB", bytes / (1024.0L * 1024.0L * 1024.0L));
-  failTest(test, what + " need " + size + ", more than this machine's memory");
+  failTest(test, what + " need " + size + ", more than the memory available");
 }
 
 // Each residue's list holds its pairs and a vector header, with an allocator header beside it.
@@ -242,17 +243,20 @@ std::string equationLine(const SideTables& table, const Memo& memo, int64_t side
 }
 
 void solveTest(int32_t test, Memos& memos) {
-  // Zero when the input ends early, so a missing test stops at the modulus check.
   int32_t n = 0, k = 0, p = 0, t = 0;
   std::string s;
-  std::cin >> n >> k >> p >> t;
+  // A test the input ends before or inside has nothing to answer with; its values read so far
+  // are not checked.
+  if (!(std::cin >> n >> k >> p >> t >> s)) {
+    std::cout << "Fail\n";
+    return;
+  }
   if (p < 1) failTest(test, "the modulus must be at least 1");
   requireMemory(test, "the product pairs", productPairsBytes(p));
   if (p > kLargestExactModulus)
     failTest(test, "the modulus " + std::to_string(p) + " is above " +
                        std::to_string(kLargestExactModulus) + ", where 32-bit products wrap");
   const ProductPairs productPairs = buildProductPairs(p);
-  std::cin >> s;
   if (n < 0) failTest(test, "the digit count must not be negative");
   if (static_cast<size_t>(n) > s.size())
     failTest(test, "the digit count " + std::to_string(n) + " is larger than the " +
@@ -288,6 +292,7 @@ int main() {
   int32_t tests = 0;
   std::cin >> tests;
   Memos memos;
-  for (int32_t test = 1; test <= tests; ++test) solveTest(test, memos);
+  for (int32_t test = 1; test <= tests; ++test)
+    stopIfOutOfMemory("building the tables", test, [&] { solveTest(test, memos); });
   return 0;
 }

@@ -24,7 +24,8 @@
 //   markSides(test, sideSets, lastPlusOf)   stage 3 and the "=" and "+" signs, or nothing
 //   equationLine(test, marks)       the digits with each mark written after its digit
 //   fullMask<Bits>(p), orAddedModulo(into, set, d, p, mask)   fixed-size bit-set residue sets
-// Cost: stage 1 n² steps; stage 3 at most p · n² · (k + 2) steps, all p values on "Fail".
+// Cost: stage 1 n² steps; stage 3 per value n · (k + 1) look-ups, and n steps for each prefix
+// length and side count it reaches: at most p · n² · (k + 1), all p values on "Fail".
 #pragma once
 
 #include <algorithm>
@@ -70,7 +71,8 @@ inline void checkTest(const EqfixTest& test, int32_t pLimit) {
 }
 
 // Reads T and answers the tests one at a time, each line written (unflushed) before the next
-// test is read. A test missing at the end of the input keeps the values read last. With k < 0
+// test is read. Every test is read afresh: one the input ends before or inside prints "Fail"
+// and keeps nothing of an earlier test, and its values read so far are not checked. With k < 0
 // or k >= n no cut into k + 1 non-empty sides exists, so the line is "Fail" without any table.
 template <class Solve>
 int answerEachTest(int32_t pLimit, Solve solve) {
@@ -78,15 +80,21 @@ int answerEachTest(int32_t pLimit, Solve solve) {
   std::cin.tie(nullptr);
   int32_t tests = 0;
   std::cin >> tests;
-  EqfixTest test{0, 0, 0, 0, 0, ""};
   for (int32_t number = 1; number <= tests; ++number) {
-    test.number = number;
-    std::cin >> test.n >> test.k >> test.p >> test.t >> test.s;
+    EqfixTest test{number, 0, 0, 0, 0, ""};
+    const bool complete = stopIfOutOfMemory("reading the digit string", number, [&test] {
+      return static_cast<bool>(std::cin >> test.n >> test.k >> test.p >> test.t >> test.s);
+    });
+    if (!complete) {
+      std::cout << "Fail\n";
+      continue;
+    }
     checkTest(test, pLimit);
     if (test.k < 0 || test.k >= test.n)
       std::cout << "Fail\n";
     else
-      std::cout << solve(test) << '\n';
+      std::cout << stopIfOutOfMemory("building the tables", number, [&] { return solve(test); })
+                << '\n';
   }
   return 0;
 }
@@ -95,7 +103,7 @@ int answerEachTest(int32_t pLimit, Solve solve) {
 // in memory. Checked before anything is allocated.
 inline void requireMemory(const std::string& what, uint64_t count, uint64_t itemBytes) {
   if (!fitsInMemory(count, itemBytes))
-    fail(what + " need " + gibibytes(count, itemBytes) + ", more than this machine's memory");
+    fail(what + " need " + gibibytes(count, itemBytes) + ", more than the memory available");
 }
 
 // Bytes of one cut-table cell: a cutFrom entry and a cutReach flag.
@@ -216,12 +224,14 @@ bool splitIntoSides(int32_t n, int32_t k, int32_t value, CanTake& canTake, CutTa
   std::fill(cuts.cutFrom.begin(), cuts.cutFrom.end(), 0);
   cuts.cutReach[cuts.cell(0, 0)] = 1;
   cuts.cutFrom[cuts.cell(0, 0)] = -1;
-  // a increases, so a later write to (b, j) is a larger start: the largest start wins.
+  // a increases, so a later write to (b, j) is a larger start: the largest start wins. Only
+  // side counts that a prefix of length a reaches are extended, so a value that cuts few
+  // prefixes costs little.
   for (int32_t a = 0; a < n; ++a) {
-    for (int32_t b = a + 1; b <= n; ++b) {
-      if (!canTake(a, b - 1, value)) continue;
-      for (int32_t j = 1; j <= sides; ++j) {
-        if (!cuts.cutReach[cuts.cell(a, j - 1)]) continue;
+    for (int32_t j = 1; j <= sides; ++j) {
+      if (!cuts.cutReach[cuts.cell(a, j - 1)]) continue;
+      for (int32_t b = a + 1; b <= n; ++b) {
+        if (!canTake(a, b - 1, value)) continue;
         cuts.cutReach[cuts.cell(b, j)] = 1;
         cuts.cutFrom[cuts.cell(b, j)] = a;
       }

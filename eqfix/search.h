@@ -64,12 +64,17 @@ inline int64_t sideValue(std::string_view side, int64_t p) {
   return result;
 }
 
+// The number of sides of a candidate: its pieces between "=" signs.
+inline int64_t sideCount(std::string_view candidate) {
+  int64_t sides = 0;
+  splitBy(candidate, '=', [&](std::string_view) { ++sides; });
+  return sides;
+}
+
 // Exactly k + 1 sides, all of one value. No side is valued when the count is wrong; valuing
 // has no effect, so the comparison may stop at the first side that differs from the first.
 inline bool isValidEquation(std::string_view candidate, int32_t k, int64_t p) {
-  int64_t sides = 0;
-  splitBy(candidate, '=', [&](std::string_view) { ++sides; });
-  if (sides != int64_t{k} + 1) return false;
+  if (sideCount(candidate) != int64_t{k} + 1) return false;
   if (k <= 0) return true;
   std::optional<int64_t> firstValue;
   bool equal = true;
@@ -82,18 +87,19 @@ inline bool isValidEquation(std::string_view candidate, int32_t k, int64_t p) {
   return equal;
 }
 
-// The first valid candidate in search order, or "" when there is none. The order is that of a
+// The first candidate in search order that `accepts` takes, or "" when there is none. The order is that of a
 // recursion over the digits (first no operator, then each operator in turn, before the next
 // digit), walked here with an explicit choice per gap so that a long digit string cannot exhaust
 // the call stack: the next candidate changes the last gap that still has a further choice and
 // empties every gap after it.
-inline std::string searchPlacements(const std::string& s, int32_t k, int64_t p,
-                                    const std::string& operators) {
+template <class Accepts>
+std::string searchPlacements(const std::string& s, const std::string& operators,
+                             Accepts accepts) {
   const size_t gaps = s.empty() ? 0 : s.size() - 1;
   std::vector<size_t> choice(gaps, 0);  // 0: nothing; c: operators[c − 1]
   std::string current = s;
   while (true) {
-    if (isValidEquation(current, k, p)) return current;
+    if (accepts(current)) return current;
     size_t gap = gaps;
     while (gap > 0 && choice[gap - 1] == operators.size()) --gap;
     if (gap == 0) return "";
@@ -109,15 +115,20 @@ inline std::string searchPlacements(const std::string& s, int32_t k, int64_t p,
   }
 }
 
-inline std::string restoreEquation(const std::string& s, int32_t k, int64_t p,
+// The line of a test, or the stop when valuing a side would divide by zero. With p = 0 every
+// candidate of k + 1 sides gets its sides valued, so the run stops exactly when one exists;
+// otherwise (k < 0, k at least the length of s, or no "=" to make more sides) nothing is valued
+// and the search ends in "Fail".
+inline std::string restoreEquation(size_t test, const std::string& s, int32_t k, int64_t p,
                                    const std::string& operators) {
-  std::string found = searchPlacements(s, k, p, operators);
+  if (p == 0) {
+    const std::string valued = searchPlacements(s, operators, [k](std::string_view candidate) {
+      return sideCount(candidate) == int64_t{k} + 1;
+    });
+    if (!valued.empty()) fail("test " + std::to_string(test) + ": the modulus must be at least 1");
+    return "Fail";
+  }
+  const std::string found = searchPlacements(
+      s, operators, [k, p](std::string_view candidate) { return isValidEquation(candidate, k, p); });
   return found.empty() ? "Fail" : found;
-}
-
-// Valuing any digit with p = 0 would divide by zero; an empty digit string (a test the input
-// ended before) values nothing.
-inline void requireModulusForSearch(size_t test, int64_t p, const std::string& s) {
-  if (p == 0 && !s.empty())
-    fail("test " + std::to_string(test) + ": the modulus must be at least 1");
 }

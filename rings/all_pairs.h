@@ -9,7 +9,8 @@
 // rounded to double, so the last of the 20 printed digits follow that order of rounding.
 //
 // Cost: V <= 10n + 10 vertices; V^2 doubles of memory and V^3 relaxations, whatever the sparsity.
-// A matrix larger than the machine's memory stops the run with a message instead.
+// A matrix larger than the memory available (physical, ulimit or control group) stops the run
+// with a message instead, as does any allocation that fails.
 //
 // Knowingly limited: C is read and never used, so a point outside the structure is not rejected and
 // is routed on its own ring. The two rules that `AllPairsRules` switches off make rings-d wrong on
@@ -195,7 +196,8 @@ inline void joinPassages(DistanceMatrix& dist, const std::vector<Point>& vertice
 
 // Floyd–Warshall in place, intermediate vertex outermost. Each candidate is summed and compared in
 // long double and stored rounded to double. dist[i][m] is taken once per row: it cannot change
-// while m is the intermediate, since dist[m][m] stays 0 with no negative weight.
+// while m is the intermediate, since dist[m][m] stays 0 with no negative weight. A row that
+// cannot reach m is skipped: infinity plus any entry is never below the entry it would replace.
 inline void relaxAllPairs(DistanceMatrix& dist) {
   const size_t size = dist.size;
   for (size_t m = 0; m < size; ++m) {
@@ -203,6 +205,7 @@ inline void relaxAllPairs(DistanceMatrix& dist) {
     for (size_t i = 0; i < size; ++i) {
       double* fromI = dist.row(i);
       const long double toM = fromI[m];
+      if (std::isinf(toM)) continue;
       for (size_t j = 0; j < size; ++j) {
         const long double candidate = toM + throughM[j];
         if (fromI[j] > candidate) fromI[j] = static_cast<double>(candidate);
@@ -222,8 +225,8 @@ inline void writeDistance(std::ostream& out, double distance) {
   }
 }
 
-// The whole run of one solver: read the test, build the matrix, relax it, write dist[S][T].
-inline int solveAllPairs(const AllPairsRules& rules) {
+// One solver's work: read the test, build the matrix, relax it, write dist[S][T].
+inline void answerAllPairs(const AllPairsRules& rules) {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   int32_t n = 0, outerRadius = 0;  // the outer radius is read and never used
@@ -239,5 +242,10 @@ inline int solveAllPairs(const AllPairsRules& rules) {
   joinPassages(dist, vertices, passages);
   relaxAllPairs(dist);
   writeDistance(std::cout, dist.at(vertexNumber(vertices, start), vertexNumber(vertices, end)));
+}
+
+// The whole run, stopping with the one-line error when an allocation fails.
+inline int solveAllPairs(const AllPairsRules& rules) {
+  stopIfOutOfMemory("building the graph", 0, [&rules] { answerAllPairs(rules); });
   return 0;
 }

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "fail.h"
 #include "sparse_route.h"
 
 namespace {
@@ -92,9 +93,8 @@ void addRingCycle(int32_t k, const std::vector<Point>& ring, const std::set<Poin
   }
 }
 
-}  // namespace
-
-int main() {
+// One test read, routed and answered.
+int answerTest() {
   prepareStreams();
   int32_t n = 0, C = 0;
   std::cin >> n >> C;
@@ -136,3 +136,7 @@ int main() {
   writeAnswer(dist[end], kNoRouteLimit);
   return 0;
 }
+
+}  // namespace
+
+int main() { return stopIfOutOfMemory("building the graph", 0, answerTest); }

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "fail.h"
 #include "sparse_route.h"
 
 namespace {
@@ -94,9 +95,8 @@ void addSideEdges(const VertexTable& table, Adjacency& adjacency) {
   joinSideNeighbours(horizontal, adjacency);
 }
 
-}  // namespace
-
-int main() {
+// One test read, routed and answered.
+int answerTest() {
   prepareStreams();
   int32_t n = 0, C = 0;
   std::cin >> n >> C;
@@ -124,3 +124,7 @@ int main() {
   writeAnswer(dist[end], kNoRouteLimit);
   return 0;
 }
+
+}  // namespace
+
+int main() { return stopIfOutOfMemory("building the graph", 0, answerTest); }

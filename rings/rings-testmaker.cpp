@@ -33,14 +33,27 @@ struct Passage {
   int32_t x1, y1, x2, y2;
 };
 
-// A passage's record and at most one count table entry of its own (a map node of about 48
-// bytes; the array form of the table takes at most 16 bytes per passage).
-constexpr uint64_t kBytesPerPassage = sizeof(Passage) + 48;
-
 // k passages on side s of ring r.
 struct SideCount {
   int32_t r, s, k;
 };
+
+// An ordered map's node of one side count (links, key and count) with the allocator's header.
+constexpr uint64_t kCountNodeBytes = 48;
+
+// What a run holds at its peak: the passage records; the count table (an array of 4 counts per
+// ring when |C| <= n, else a map node per side drawn, at most one per passage) and the list of
+// sides with passages; and the position lists of one side of ring r with k passages: two
+// shuffled lists of 2r values when k > r/4 (so r < 4n), else two sets of k tree nodes, at
+// most 32 bytes per ring either way.
+uint64_t bytesHeld(int64_t radius, int64_t n) {
+  const uint64_t passages = static_cast<uint64_t>(n), rings = static_cast<uint64_t>(radius) + 1;
+  const uint64_t countTable =
+      radius <= n ? 4 * rings * sizeof(int32_t) : passages * kCountNodeBytes;
+  const uint64_t sides = std::min(passages, 4 * rings) * sizeof(SideCount);
+  const uint64_t positions = 32 * std::min(rings, 4 * passages);
+  return passages * sizeof(Passage) + countTable + sides + positions;
+}
 
 // The argument-count stops: `program:line: check failed: condition`, with the line numbers
 // these reports have always carried, after everything written so far.
@@ -76,8 +89,9 @@ void refuseImpossibleRequests(int32_t c, int32_t n) {
   if (n > capacity)
     fail(std::to_string(n) + " passages do not fit in rings 1 to " + std::to_string(radius) +
          ", which hold at most 4·C² = " + std::to_string(capacity));
-  if (!fitsInMemory(static_cast<uint64_t>(n), kBytesPerPassage))
-    fail(std::to_string(n) + " passages need " + gibibytes(static_cast<uint64_t>(n), kBytesPerPassage));
+  const uint64_t bytes = bytesHeld(radius, n);
+  if (!fitsInMemory(bytes, 1))
+    fail(std::to_string(n) + " passages need " + gibibytes(bytes, 1));
 }
 
 // The side count stored under key 4r + s (so keys order as (r, s)).
@@ -199,8 +213,9 @@ int main(int argc, char* argv[]) {
   refuseImpossibleRequests(c, n);
   std::printf("%d %d\n", n, c);
 
-  for (const Passage& p : makePassages(drawSideCounts(c, n), n))
-    std::printf("%d %d %d %d\n", p.x1, p.y1, p.x2, p.y2);
+  const std::vector<Passage> passages = stopIfOutOfMemory(
+      "drawing the passages", 0, [c, n] { return makePassages(drawSideCounts(c, n), n); });
+  for (const Passage& p : passages) std::printf("%d %d %d %d\n", p.x1, p.y1, p.x2, p.y2);
 
   const int32_t ox = outsideCoordinate(c);
   const int32_t oy = outsideCoordinate(c);

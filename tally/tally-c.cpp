@@ -1,7 +1,7 @@
 // tally-c: writes the first m items of the expansion of n cumulative counts.
 // Method: keeps all counts, builds the whole expansion in memory, then writes its prefix.
 // Cost: O(n + length of the expansion) time and memory. m beyond the expansion writes only what
-// the expansion holds; an expansion larger than the machine's memory is refused with an error.
+// the expansion holds; an expansion larger than the memory available is refused with an error.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
@@ -56,7 +56,10 @@ int main() {
   std::cin.tie(nullptr);
   int32_t m = 0, n = 0;
   std::cin >> m >> n;
-  std::vector<int32_t> items = expand(readCounts(n));
+  const std::vector<int32_t> counts =
+      stopIfOutOfMemory("reading the counts", 0, [n] { return readCounts(n); });
+  const std::vector<int32_t> items =
+      stopIfOutOfMemory("building the expansion", 0, [&counts] { return expand(counts); });
   size_t written = std::min(static_cast<size_t>(std::max(m, 0)), items.size());
   for (size_t i = 0; i < written; ++i) std::cout << items[i] << ' ';
   std::cout << std::endl;

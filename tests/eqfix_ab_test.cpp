@@ -194,7 +194,7 @@ TEST(EqfixAB, StopsOnInputTheyCannotHandle) {
   const std::string longTest = "11 1 1 1 11111111111\n";
   const std::string longLine = "1+1+1+1+1+1+1+1+1+1=1\n";
   const std::vector<Stop> stops = {
-      {"eqfix-a", "2\n3 0 10 1 123\n3 5 0 1 123\n", "123\n",
+      {"eqfix-a", "2\n3 0 10 1 123\n3 1 0 1 123\n", "123\n",
        "eqfix-a: test 2: the modulus must be at least 1\n"},
       {"eqfix-b", "2\n3 0 10 1 123\n3 0 0 2 123\n", "123\n",
        "eqfix-b: test 2: the modulus must be at least 1\n"},
@@ -225,7 +225,7 @@ TEST(EqfixB, StopsWhenTheTablesWouldNotFitInMemory) {
     RunResult run = runProgram("eqfix-b", input);
     EXPECT_EQ(run.out, "1+1+1+1+1+1+1+1+1+1=1\n");
     EXPECT_EQ(run.err.rfind("eqfix-b: test 2: the tables for n = 200000 need ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find("more than this machine's memory"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("more than the memory available"), std::string::npos) << run.err;
     EXPECT_EQ(run.status, 1);
   }
   RunResult run = runProgram("eqfix-b", "2000000000\n");

@@ -95,8 +95,6 @@ TEST(EqfixC, RefusesWhatItCannotComputeAfterEarlierLines) {
       {"2\n3 1 10 1 123\n3 1 0 1 123\n", "1+2=3\n",
        "eqfix-c: test 2: the modulus must be at least 1\n"},
       {"1\n3 1 -5 2 123\n", "", "eqfix-c: test 1: the modulus must be at least 1\n"},
-      // A test missing at the end reads as zeros, so its modulus is 0.
-      {"3\n3 1 10 1 123\n", "1+2=3\n", "eqfix-c: test 2: the modulus must be at least 1\n"},
       {"2\n3 1 10 1 123\n-1 0 10 1 123\n", "1+2=3\n",
        "eqfix-c: test 2: the digit count must not be negative\n"},
       {"2\n3 1 10 1 123\n4 0 10 1 123\n", "1+2=3\n",
@@ -105,11 +103,11 @@ TEST(EqfixC, RefusesWhatItCannotComputeAfterEarlierLines) {
        "eqfix-c: test 1: the modulus 50000 is above 46341, where 32-bit products wrap\n"},
       // p² pairs of 8 bytes: 2^65 bytes for p just below 2^31.
       {"2\n3 1 10 1 123\n3 1 2147483647 1 123\n", "1+2=3\n",
-       "eqfix-c: test 2: the product pairs need 34359738416.0 GiB, more than this machine's "
-       "memory\n"},
+       "eqfix-c: test 2: the product pairs need 34359738416.0 GiB, more than the memory "
+       "available\n"},
       // (k + 2) · p · (n + 1) side cells of 5 bytes.
       {"1\n3 2147483647 1000 1 123\n", "",
-       "eqfix-c: test 1: the tables need 40000.0 GiB, more than this machine's memory\n"},
+       "eqfix-c: test 1: the tables need 40000.0 GiB, more than the memory available\n"},
   };
   for (const Row& row : rows) {
     const RunResult run = runProgram(kProgram, row.input);

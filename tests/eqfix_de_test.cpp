@@ -85,15 +85,6 @@ TEST(EqfixDE, WorkedCases) {
   }
 }
 
-// Input that ends before T tests: the missing tests keep the values read last.
-TEST(EqfixDE, MissingTestsRepeatTheLastOne) {
-  for (const std::string& program : kPrograms) {
-    RunResult run = runProgram(program, "3\n4 1 10 2 2612\n");
-    EXPECT_EQ(run.out, "2*6*1=2\n2*6*1=2\n2*6*1=2\n") << program;
-    EXPECT_EQ(run.status, 0);
-  }
-}
-
 struct Refusal {
   std::string program, input, out, err;  // err: the message after "program: "
 };
@@ -113,14 +104,12 @@ const std::vector<Refusal> kRefusals = {
      "test 2: the digit string has 3 characters, fewer than n = 5"},
     {"eqfix-d", "1\n4 1 10 2 12a4\n", "", "test 1: character 3 of the digit string, 'a', is not a digit"},
     {"eqfix-e", "1\n4 1 10 2 -123\n", "", "test 1: character 1 of the digit string, '-', is not a digit"},
-    // No input at all for the first test: the modulus is still 0.
-    {"eqfix-d", "1\n", "", "test 1: the modulus 0 is below 1"},
     // Tables beyond any machine's memory are refused before anything is allocated (2^30 itself
     // is a modulus eqfix-d accepts).
     {"eqfix-d", "1\n2000 1 1073741824 2 " + kTwoThousandDigits + "\n", "",
-     "test 1: the tables need 65000000.1 GiB, more than this machine's memory"},
+     "test 1: the tables need 65000000.1 GiB, more than the memory available"},
     {"eqfix-e", "1\n100000 1 500 2 " + std::string(100000, '1') + "\n", "",
-     "test 1: the tables need 38705.8 GiB, more than this machine's memory"},
+     "test 1: the tables need 38705.8 GiB, more than the memory available"},
 };
 
 TEST(EqfixDE, InputBeyondTheLimitsIsRefusedAfterTheEarlierLines) {

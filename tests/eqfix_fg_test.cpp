@@ -73,9 +73,9 @@ TEST(EqfixFG, MainLoopEdgeCases) {
       {"0\n", ""},
       {"-2\n4 1 1 1 1234\n", ""},
       {"", ""},
-      // A test missing at the end keeps the values read last.
-      {"2\n4 1 1 1 1234\n", "1+2+3=4\n1+2+3=4\n"},
-      {"2\n4 1 5 1\n1234\n", "1=2+34\n1=2+34\n"},
+      // A test the input ends before or inside prints "Fail", keeping nothing of the one before.
+      {"2\n4 1 1 1 1234\n", "1+2+3=4\nFail\n"},
+      {"2\n4 1 5 1\n1234\n4 1", "1=2+34\nFail\n"},
   };
   for (const std::string& program : kPrograms) expectOutputs(program, loopCases);
 }
@@ -98,9 +98,9 @@ TEST(EqfixFG, InputFaultsStopWithOneLineError) {
       {"eqfix-f", {4, 9, 10, 1, "1-34"}, "character 2 of the digit string, '-', is not a digit"},
       // Tables far beyond any machine's memory: the size is named instead of a crash.
       {"eqfix-f", {40, 1, 2147483647, 1, std::string(40, '1')},
-       "the tables need 13200.0 GiB, more than this machine's memory"},
+       "the tables need 13200.0 GiB, more than the memory available"},
       {"eqfix-g", {100000, 1, 7, 1, longDigits},
-       "the tables need 1415.6 GiB, more than this machine's memory"},
+       "the tables need 1415.6 GiB, more than the memory available"},
   };
   const EqTest first{4, 1, 5, 1, "1234"};
   for (const Fault& fault : faults) {

@@ -3,7 +3,7 @@
 #include "support/run_program.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,16 +52,16 @@ std::string readFile(const std::string& path) {
 
 RunResult runProgram(const std::string& program, const std::string& input,
                      const std::vector<std::string>& args) {
+  return runProgramWithMemoryLimit(program, input, 0, args);
+}
+
+RunResult runProgramWithMemoryLimit(const std::string& program, const std::string& input,
+                                    uint64_t addressSpaceBytes,
+                                    const std::vector<std::string>& args) {
   TempFile in, out, err;
   if (write(in.fd, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
     throw std::runtime_error("cannot write the input of " + program);
   lseek(in.fd, 0, SEEK_SET);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in.fd, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out.fd, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err.fd, STDERR_FILENO);
 
   std::string path = std::string(PROGRAM_DIR) + "/" + program;
   std::vector<char*> argv{path.data()};
@@ -69,10 +69,19 @@ RunResult runProgram(const std::string& program, const std::string& input,
   for (std::string& arg : argsCopy) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
-  pid_t pid = 0;
-  int spawnError = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawnError != 0) throw std::runtime_error("cannot start " + path);
+  // The child sets its limit between fork and exec, as a judge's ulimit -v does; it calls only
+  // async-signal-safe functions there.
+  const rlimit limit{addressSpaceBytes, addressSpaceBytes};
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("cannot start " + path);
+  if (pid == 0) {
+    if (dup2(in.fd, STDIN_FILENO) < 0 || dup2(out.fd, STDOUT_FILENO) < 0 ||
+        dup2(err.fd, STDERR_FILENO) < 0 ||
+        (addressSpaceBytes != 0 && setrlimit(RLIMIT_AS, &limit) != 0))
+      _exit(127);
+    execve(path.c_str(), argv.data(), environ);
+    _exit(127);
+  }
 
   int wstatus = 0;
   while (waitpid(pid, &wstatus, 0) < 0) {

@@ -2,6 +2,7 @@
 // exit status out. Every test of the package goes through here.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,23 @@ struct RunResult {
 // `program` is a deliverable's name (looked up in the build's bin folder).
 RunResult runProgram(const std::string& program, const std::string& input,
                      const std::vector<std::string>& args = {});
+
+// The same run with the child's address space limited to `addressSpaceBytes` (0: no limit), as
+// a judge limits it with ulimit -v.
+RunResult runProgramWithMemoryLimit(const std::string& program, const std::string& input,
+                                    uint64_t addressSpaceBytes,
+                                    const std::vector<std::string>& args = {});
+
+// Whether programs can run under such a limit: not in the sanitizer build, whose
+// AddressSanitizer reserves terabytes of address space at start and so cannot start under
+// ulimit -v at all.
+inline bool memoryLimitsApply() {
+#ifdef SANITIZED_BUILD
+  return false;
+#else
+  return true;
+#endif
+}
 
 // The same run as a shell line, for failure messages that can be pasted into a terminal.
 std::string shellLine(const std::string& program, const std::string& input,

@@ -4,6 +4,9 @@
 // the equation of the smallest common side value with operators preferred to joined digits;
 // all other tests go to the exhaustive search, trying "*" before "+".
 // Reads all tests before answering; lines are not flushed one by one.
+// Cost: the search's as in eqfix-a (4^(n − 1) candidates with "*"); the table methods' as their
+// headers state: n³ · p / 6 products and shifts of 500-bit sets with "*", n³/6 shifts of 1000-bit
+// sets without, then up to p · n² · (k + 1) steps of the common-value search.
 // Limits: the sum method holds p up to 1000, the product method p up to 500; beyond them, with
 // fewer than n characters in s, or with a non-digit among them, the program stops with an error.
 // p below 1 or k outside 0 … n − 1 prints "Fail" on the table methods; p = 0 stops the search

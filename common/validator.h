@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "integer_text.h"
 #include "printable.h"
 
 #ifndef PROGRAM_NAME
@@ -45,27 +46,6 @@ struct Options {
   std::map<std::string, Range> ranges;
   std::set<std::string> flags;
 };
-
-// Why the text is not an integer as the format writes one (empty when it is), with its value.
-inline std::string integerFault(const std::string& text, int64_t& value) {
-  bool negative = !text.empty() && text[0] == '-';
-  std::string digits = text.substr(negative ? 1 : 0);
-  if (!text.empty() && text[0] == '+') return "has a \"+\" sign";
-  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
-    return "is not an integer";
-  if (digits.size() > 1 && digits[0] == '0') return "has a leading zero";
-  if (negative && digits == "0") return "has a \"-\" sign on zero";
-  // Magnitudes up to 2^63 are gathered unsigned; only a negative value may reach 2^63.
-  const uint64_t limit = static_cast<uint64_t>(kInt64Max) + (negative ? 1 : 0);
-  uint64_t magnitude = 0;
-  for (char c : digits) {
-    uint64_t digit = static_cast<uint64_t>(c - '0');
-    if (magnitude > (limit - digit) / 10) return "does not fit in 64 bits";
-    magnitude = magnitude * 10 + digit;
-  }
-  value = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
-  return "";
-}
 
 // "2 <= n <= 8", "p >= 1", "n <= 5" or "t = 1": the range in words, the ends that only repeat
 // the integer width left out.
@@ -167,7 +147,6 @@ class Reader {
   }
 
   int64_t line() const { return line_; }
-  int64_t token() const { return token_; }
 
   // A 32-bit (or 64-bit) integer within the problem's rule and the range given for its name.
   int64_t readInt32(const std::string& name, int64_t low, int64_t high) {

@@ -1,9 +1,10 @@
-// eqfix-check INPUT EXPECTED ANSWER: judges every line of the answer by the rules of the equation
-// problem with exact arithmetic for any modulus that fits in 64 bits. "Fail" is accepted only
-// where the expected line is "Fail"; an equation is accepted when it is valid. Exit 0 accepted,
-// 1 wrong, 2 malformed.
+// eqfix-check INPUT EXPECTED ANSWER: judges the answer to every test by the rules of the equation
+// problem, with exact arithmetic for every modulus p from 1 to 2^63 - 1 (the signed 64-bit p the
+// solvers read). "Fail" is accepted only where the expected answer is "Fail"; an equation is
+// accepted when it is valid. Every expected equation is judged too. A valid equation where
+// "Fail" is expected is a judge error: the jury's answer is wrong. Exit 0 accepted, 1 wrong,
+// 2 malformed, 3 judge error (see --help).
 #include <cstdint>
-#include <sstream>
 
 #include "checker.h"
 #include "judge.h"
@@ -11,58 +12,87 @@
 namespace {
 
 struct EquationTest {
-  int64_t n = 0, k = 0, p = 0, t = 0;
+  int64_t k = 0, p = 0, t = 0;
   std::string s;
 };
 
-std::vector<EquationTest> readTests(const std::string& input) {
-  std::istringstream stream(input);
-  int64_t count = 0;
-  stream >> count;
+std::vector<EquationTest> readTests(InputValues input) {
+  int64_t count = input.integer("T", 0);
   std::vector<EquationTest> tests;
   for (int64_t i = 0; i < count; ++i) {
+    input.where = "test " + std::to_string(i + 1) + ": ";
     EquationTest test;
-    if (!(stream >> test.n >> test.k >> test.p >> test.t >> test.s) || test.p < 1 || test.n < 0) {
-      std::fprintf(stderr, "eqfix-check: test %lld of the input is not a valid test\n",
-                   static_cast<long long>(i + 1));
-      std::exit(3);
-    }
+    int64_t n = input.integer("n", 1);
+    test.k = input.integer("k", 0);
+    test.p = input.integer("p", 1);
+    test.t = input.integer("t", 1, 2);
+    test.s = input.word("s");
+    if (test.s.find_first_not_of("0123456789") != std::string::npos)
+      input.fail("s \"" + test.s + "\" is not all digits");
+    if (static_cast<int64_t>(test.s.size()) != n)
+      input.fail("s has " + std::to_string(test.s.size()) + " digits, n = " + std::to_string(n));
     tests.push_back(test);
   }
   return tests;
 }
 
-bool isEquationText(const std::string& line) {
-  for (char c : line)
+bool isEquationText(const std::string& token) {
+  for (char c : token)
     if (!(c >= '0' && c <= '9') && !eqfix_judge::isOperator(c)) return false;
-  return !line.empty();
+  return true;
 }
 
-// Why the answer line is wrong for the test, or empty when it is accepted.
-std::string judgeLine(const EquationTest& test, const std::string& expected,
-                      const std::string& answer) {
-  if (answer == "Fail") return expected == "Fail" ? "" : "Fail, but " + expected + " is valid";
-  std::string digits = test.s.substr(0, static_cast<size_t>(test.n));
-  std::string operators = test.t == 1 ? "=+" : "=+*";
-  return eqfix_judge::judgeEquation(digits, test.k, static_cast<uint64_t>(test.p), operators,
-                                    answer);
+// Why the equation is not valid for the test, or empty when it is.
+std::string problemWith(const EquationTest& test, const std::string& equation) {
+  return eqfix_judge::judgeEquation(test.s, test.k, static_cast<uint64_t>(test.p),
+                                    test.t == 1 ? "=+" : "=+*", equation);
+}
+
+// The expected answers: one per test, each "Fail" or a valid equation.
+std::vector<std::string> readExpected(const CheckFiles& files,
+                                      const std::vector<EquationTest>& tests) {
+  std::vector<std::string> expected = tokens(files.expected);
+  if (expected.size() != tests.size())
+    faultyExpected(files, std::to_string(expected.size()) + " answers for " +
+                              std::to_string(tests.size()) + " tests");
+  for (size_t i = 0; i < tests.size(); ++i) {
+    if (expected[i] == "Fail") continue;
+    std::string problem = problemWith(tests[i], expected[i]);
+    if (!problem.empty())
+      faultyExpected(files, "test " + std::to_string(i + 1) + ": " + expected[i] + ": " + problem);
+  }
+  return expected;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CheckFiles files = readCheckFiles(argc, argv);
-  std::vector<EquationTest> tests = readTests(files.input);
-  std::vector<std::string> expected = lines(files.expected), answer = lines(files.answer);
+  CheckFiles files = readCheckFiles(
+      argc, argv,
+      "Judges each test's answer: \"Fail\" only where \"Fail\" is expected, otherwise a valid\n"
+      "equation (any one), for every p from 1 to 2^63 - 1. An expected equation that is not\n"
+      "valid, or a valid answer where \"Fail\" is expected, is a judge error naming the test.\n");
+  std::vector<EquationTest> tests = readTests(InputValues(files.inputPath, files.input));
+  std::vector<std::string> expected = readExpected(files, tests);
+  std::vector<std::string> answer = tokens(files.answer);
+  for (size_t i = 0; i < answer.size(); ++i)
+    if (answer[i] != "Fail" && !isEquationText(answer[i]))
+      verdict(Verdict::Malformed, "answer " + std::to_string(i + 1) + " \"" + answer[i] +
+                                      "\" is neither Fail nor an equation");
   if (answer.size() != tests.size())
-    verdict(Verdict::Malformed, std::to_string(answer.size()) + " lines for " +
+    verdict(Verdict::Malformed, std::to_string(answer.size()) + " answers for " +
                                     std::to_string(tests.size()) + " tests");
+  // A judge error anywhere outweighs a wrong answer before it: the jury must see it.
+  std::string wrong;
   for (size_t i = 0; i < tests.size(); ++i) {
     std::string where = "test " + std::to_string(i + 1) + ": ";
-    if (answer[i] != "Fail" && !isEquationText(answer[i]))
-      verdict(Verdict::Malformed, where + "\"" + answer[i] + "\" is neither Fail nor an equation");
-    std::string problem = judgeLine(tests[i], i < expected.size() ? expected[i] : "", answer[i]);
-    if (!problem.empty()) verdict(Verdict::WrongAnswer, where + answer[i] + ": " + problem);
+    bool answerFails = answer[i] == "Fail", expectedFails = expected[i] == "Fail";
+    std::string problem = answerFails ? "" : problemWith(tests[i], answer[i]);
+    if (!answerFails && problem.empty() && expectedFails)
+      faultyExpected(files, where + "Fail, but the answer " + answer[i] + " is valid");
+    if (answerFails && !expectedFails) problem = "Fail, but " + expected[i] + " is valid";
+    if (!problem.empty() && wrong.empty()) wrong = where + answer[i] + ": " + problem;
   }
-  verdict(Verdict::Accepted, std::to_string(tests.size()) + " lines");
+  if (!wrong.empty()) verdict(Verdict::WrongAnswer, wrong);
+  verdict(Verdict::Accepted, std::to_string(tests.size()) + " answers");
 }

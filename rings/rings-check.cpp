@@ -1,5 +1,7 @@
 // rings-check INPUT EXPECTED ANSWER: "-1" must meet "-1"; a distance is accepted within an
-// absolute or relative error of 1e-6. Exit 0 accepted, 1 wrong, 2 malformed.
+// absolute or relative error of 1e-6. A shorter distance than the expected one is only a wrong
+// answer: the checker cannot tell a shorter route from a wrong one. Exit 0 accepted, 1 wrong,
+// 2 malformed, 3 judge error (see --help).
 #include <cmath>
 #include <cstdlib>
 
@@ -9,34 +11,40 @@ namespace {
 
 const double kTolerance = 1e-6;
 
-// The one token of an answer as a finite number, or a malformed verdict.
-double distanceOf(const std::vector<std::string>& answer, const char* whose) {
-  if (answer.size() != 1)
-    verdict(Verdict::Malformed, std::string(whose) + " holds " + std::to_string(answer.size()) +
-                                    " tokens, not one");
+// The number in a lone token, or nothing when the token is not a finite decimal number.
+std::optional<double> distanceIn(const std::string& token) {
+  if (token.find_first_not_of("0123456789.-+eE") != std::string::npos) return std::nullopt;
   char* end = nullptr;
-  double value = std::strtod(answer[0].c_str(), &end);
-  if (*end != '\0' || !std::isfinite(value))
-    verdict(Verdict::Malformed, std::string(whose) + " \"" + answer[0] + "\" is not a number");
+  double value = std::strtod(token.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CheckFiles files = readCheckFiles(argc, argv);
+  CheckFiles files = readCheckFiles(argc, argv,
+                                    "Accepts \"-1\" where \"-1\" is expected, and a distance within "
+                                    "1e-6 (absolute or relative)\nof the expected one.\n");
   std::vector<std::string> expectedTokens = tokens(files.expected);
+  std::optional<double> expected =
+      expectedTokens.size() == 1 ? distanceIn(expectedTokens[0]) : std::nullopt;
+  if (!expected || (*expected < 0 && expectedTokens[0] != "-1"))
+    faultyExpected(files, "not one distance or -1");
   std::vector<std::string> answerTokens = tokens(files.answer);
-  double answer = distanceOf(answerTokens, "the answer");
-  double expected = distanceOf(expectedTokens, "the expected answer");
+  if (answerTokens.size() != 1)
+    verdict(Verdict::Malformed,
+            "the answer holds " + std::to_string(answerTokens.size()) + " tokens, not one");
+  std::optional<double> answer = distanceIn(answerTokens[0]);
+  if (!answer) verdict(Verdict::Malformed, "the answer \"" + answerTokens[0] + "\" is not a number");
   bool answerNone = answerTokens[0] == "-1", expectedNone = expectedTokens[0] == "-1";
   if (answerNone || expectedNone) {
     if (answerNone == expectedNone) verdict(Verdict::Accepted, "no route");
     verdict(Verdict::WrongAnswer, answerNone ? "no route, expected " + expectedTokens[0]
                                              : answerTokens[0] + ", expected no route");
   }
-  double error = std::fabs(answer - expected);
-  if (error <= kTolerance || error <= kTolerance * std::fabs(expected))
+  double error = std::fabs(*answer - *expected);
+  if (error <= kTolerance || error <= kTolerance * std::fabs(*expected))
     verdict(Verdict::Accepted, answerTokens[0]);
   verdict(Verdict::WrongAnswer, answerTokens[0] + ", expected " + expectedTokens[0]);
 }

@@ -32,7 +32,7 @@ const std::vector<TallyCase> kCases = {
     {"m below the length", "2 4\n1 2 2 3\n", {"1 2 4 \n"}, {"1 2 4 \n"}, {"1 2 \n"}},
     {"decreasing counts", "4 3\n2 1 3\n", {"", true}, {"1 1 3 3 \n"}, {"1 1 3 3 \n"}},
     {"all counts 0", "0 3\n0 0 0\n", {"\n"}, {"\n"}, {"\n"}},
-    {"no counts", "0 0\n", {"\n"}, {"\n"}, {"\n"}},
+    {"no counts", "0 0\n\n", {"\n"}, {"\n"}, {"\n"}},
     {"negative n reads no counts", "0 -5\n1 2\n", {"\n"}, {"\n"}, {"\n"}},
     {"m beyond the expansion", "10 2\n1 2\n", {"1 2 \n"}, {"1 2 \n"}, {"1 2 \n"}},
     {"negative m", "-1 2\n1 2\n", {"1 2 \n"}, {"1 2 \n"}, {"\n"}},

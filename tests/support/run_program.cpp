@@ -52,9 +52,14 @@ std::string readFile(const std::string& path) {
 
 RunResult runProgram(const std::string& program, const std::string& input,
                      const std::vector<std::string>& args) {
+  return runPath(std::string(PROGRAM_DIR) + "/" + program, input, args);
+}
+
+RunResult runPath(const std::string& path, const std::string& input,
+                  const std::vector<std::string>& args) {
   TempFile in, out, err;
   if (write(in.fd, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
-    throw std::runtime_error("cannot write the input of " + program);
+    throw std::runtime_error("cannot write the input of " + path);
   lseek(in.fd, 0, SEEK_SET);
 
   posix_spawn_file_actions_t actions;
@@ -63,8 +68,8 @@ RunResult runProgram(const std::string& program, const std::string& input,
   posix_spawn_file_actions_adddup2(&actions, out.fd, STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, err.fd, STDERR_FILENO);
 
-  std::string path = std::string(PROGRAM_DIR) + "/" + program;
-  std::vector<char*> argv{path.data()};
+  std::string program = path;
+  std::vector<char*> argv{program.data()};
   std::vector<std::string> argsCopy = args;
   for (std::string& arg : argsCopy) argv.push_back(arg.data());
   argv.push_back(nullptr);

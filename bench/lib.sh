@@ -11,7 +11,9 @@ measure() {
     status=$?
   if [ "$status" -ne 0 ]; then
     # GNU time then writes "Command exited with ..." or "Command terminated by ..." first.
-    printf '%-16s %-44s FAILED: %s\n' "$program" "$label" "$(head -n 1 "$report" | sed 's/^Command //')"
+    local ending
+    ending=$(head -n 1 "$report")
+    printf '%-16s %-44s FAILED: %s\n' "$program" "$label" "${ending#Command }"
   else
     read -r seconds kib <"$report"
     printf '%-16s %-44s %8s s %10s MiB\n' "$program" "$label" "$seconds" "$((kib / 1024))"

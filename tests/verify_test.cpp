@@ -92,7 +92,8 @@ TEST(Verify, KeepsEveryTestAndShrinksOneThatRingsDFails) {
   std::string proof = lineStarting(run.out, "smallest failing test of rings-d");
   ASSERT_NE(proof, "") << run.out;
   std::string input = printedInput(proof);
-  std::string expected = runProgram("rings-b", input).out, received = runProgram("rings-d", input).out;
+  std::string expected = runProgram("rings-b", input).out;
+  std::string received = runProgram("rings-d", input).out;
   EXPECT_EQ(runProgram("rings-validate", input).status, 0) << input;
   EXPECT_EQ("expected " + expected, lineStarting(run.out, "expected ") + "\n");
   EXPECT_EQ("received " + received, lineStarting(run.out, "received ") + "\n");

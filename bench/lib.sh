@@ -1,13 +1,22 @@
 # Sourced by bench/run and the per-program benchmark scripts beside it.
 # measure LABEL INPUT PROGRAM [ARGS...]: one whole run of build/bin/PROGRAM with INPUT on standard
-# input (use /dev/null for none) and output discarded; prints one row of wall time and peak memory.
+# input (use /dev/null for none) and output discarded; prints one row of wall time and peak memory,
+# or, for a run that fails, a row saying how it ended.
 measure() {
   local label=$1 input=$2 program=$3
   shift 3
-  local report
+  local report status=0 seconds kib
   report=$(mktemp)
-  /usr/bin/time -f '%e %M' -o "$report" "$root/$builddir/bin/$program" "$@" <"$input" >/dev/null || true
-  read -r seconds kib <"$report"
+  /usr/bin/time -f '%e %M' -o "$report" "$root/$builddir/bin/$program" "$@" <"$input" >/dev/null ||
+    status=$?
+  if [ "$status" -ne 0 ]; then
+    # GNU time then writes "Command exited with ..." or "Command terminated by ..." first.
+    local ending
+    ending=$(head -n 1 "$report")
+    printf '%-16s %-44s FAILED: %s\n' "$program" "$label" "${ending#Command }"
+  else
+    read -r seconds kib <"$report"
+    printf '%-16s %-44s %8s s %10s MiB\n' "$program" "$label" "$seconds" "$((kib / 1024))"
+  fi
   rm -f "$report"
-  printf '%-16s %-44s %8s s %10s MiB\n' "$program" "$label" "$seconds" "$((kib / 1024))"
 }

@@ -50,21 +50,19 @@ std::string readFile(const std::string& path) {
   return contents.str();
 }
 
-RunResult runProgram(const std::string& program, const std::string& input,
-                     const std::vector<std::string>& args) {
-  return runProgramWithMemoryLimit(program, input, 0, args);
-}
+namespace {
 
-RunResult runProgramWithMemoryLimit(const std::string& program, const std::string& input,
-                                    uint64_t addressSpaceBytes,
-                                    const std::vector<std::string>& args) {
+// Runs the file at `path`; a nonzero `addressSpaceBytes` limits the child as a judge's ulimit -v
+// does.
+RunResult runFile(const std::string& path, const std::string& input, uint64_t addressSpaceBytes,
+                  const std::vector<std::string>& args) {
   TempFile in, out, err;
   if (write(in.fd, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
-    throw std::runtime_error("cannot write the input of " + program);
+    throw std::runtime_error("cannot write the input of " + path);
   lseek(in.fd, 0, SEEK_SET);
 
-  std::string path = std::string(PROGRAM_DIR) + "/" + program;
-  std::vector<char*> argv{path.data()};
+  std::string program = path;
+  std::vector<char*> argv{program.data()};
   std::vector<std::string> argsCopy = args;
   for (std::string& arg : argsCopy) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -92,6 +90,28 @@ RunResult runProgramWithMemoryLimit(const std::string& program, const std::strin
   result.out = readFile(out.path);
   result.err = readFile(err.path);
   return result;
+}
+
+std::string programPath(const std::string& program) {
+  return std::string(PROGRAM_DIR) + "/" + program;
+}
+
+}  // namespace
+
+RunResult runProgram(const std::string& program, const std::string& input,
+                     const std::vector<std::string>& args) {
+  return runFile(programPath(program), input, 0, args);
+}
+
+RunResult runProgramWithMemoryLimit(const std::string& program, const std::string& input,
+                                    uint64_t addressSpaceBytes,
+                                    const std::vector<std::string>& args) {
+  return runFile(programPath(program), input, addressSpaceBytes, args);
+}
+
+RunResult runPath(const std::string& path, const std::string& input,
+                  const std::vector<std::string>& args) {
+  return runFile(path, input, 0, args);
 }
 
 std::string shellLine(const std::string& program, const std::string& input,

@@ -33,6 +33,10 @@ inline bool memoryLimitsApply() {
 #endif
 }
 
+// The same for a program outside the bin folder, such as a tool, given by its path.
+RunResult runPath(const std::string& path, const std::string& input,
+                  const std::vector<std::string>& args = {});
+
 // The same run as a shell line, for failure messages that can be pasted into a terminal.
 std::string shellLine(const std::string& program, const std::string& input,
                       const std::vector<std::string>& args = {});

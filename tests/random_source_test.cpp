@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../rings/random_source.h"
+#include "rings/random_source.h"
 
 namespace {
 

@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "../common/memory.h"
+#include "common/memory.h"
 #include "support/run_program.h"
+#include "support/text.h"
 
 namespace {
 
@@ -143,13 +144,6 @@ void expectCompleteTest(int64_t c, int64_t n, int64_t flag, const RunResult& run
   Point inside = flag != 0 ? first : second, outside = flag != 0 ? second : first;
   EXPECT_TRUE(insideStructure(inside, c)) << "inside point " << context;
   EXPECT_TRUE(validOutsidePoint(outside, c)) << "outside point " << context;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
 }
 
 TEST(RingsTestmaker, ReproducesEveryRecordedTestlibRun) {

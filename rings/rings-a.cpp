@@ -26,6 +26,9 @@
 
 namespace {
 
+// A distance never lowered stays kUnreached and prints "-1"; every route length is far below
+// kNoRouteLimit. The values differ from rings-b's: for a route whose length wrapped around 32 bits
+// they decide whether a number or "-1" is printed, and that is part of each solver's behaviour.
 constexpr double kUnreached = 1e100;
 constexpr double kNoRouteLimit = 1e50;
 
@@ -87,6 +90,8 @@ void addRingCycle(int32_t k, const std::vector<Point>& ring, const std::set<Poin
   }
   if (latest != first) {
     double firstToLast = sinceFirst - sinceLatest;
+    // The ring's length is 4 sides of 2k. Both factors are powers of two, so each product is
+    // exact; the cycle closes with what the walk from the first to the last did not cover.
     double closing = static_cast<double>(k) * 4.0 * 2.0 - firstToLast;
     adjacency[first].push_back({latest, closing});
     adjacency[latest].push_back({first, closing});

@@ -26,8 +26,12 @@
 
 namespace {
 
-constexpr double kUnreached = 1000000000000000128.0;      // the smallest double above 10^18
-constexpr double kNoRouteLimit = 500000000000000064.0;    // half of kUnreached
+// A distance never lowered stays kUnreached and prints "-1"; a route inside the coordinate range
+// (edges of at most a few 10^9 each) stays far below kNoRouteLimit, which sits halfway. The exact
+// values matter only where lengths wrapped around 32 bits: there they decide whether a number or
+// "-1" is printed, so they are kept to the bit (the smallest double above 10^18, and its half).
+constexpr double kUnreached = 1000000000000000128.0;
+constexpr double kNoRouteLimit = 500000000000000064.0;
 
 // Point -> vertex number, numbers given in order of first insertion.
 using VertexTable = std::map<Point, int32_t>;

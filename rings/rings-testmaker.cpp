@@ -55,8 +55,14 @@ uint64_t bytesHeld(int64_t radius, int64_t n) {
   return passages * sizeof(Passage) + countTable + sides + positions;
 }
 
-// The argument-count stops: `program:line: check failed: condition`, with the line numbers
-// these reports have always carried, after everything written so far.
+// The argument-count checks name a place as `program:line:`. The place is part of the report,
+// not a line of this file: judges' scripts and the recorded runs match these reports byte for
+// byte, so each check keeps its number however this source is laid out.
+constexpr int32_t kPlaceOfFirstArgumentCheck = 21;   // "argc >= 3", before anything is written
+constexpr int32_t kPlaceOfOrderArgumentCheck = 112;  // "argc >= 4", before the last line
+
+// The argument-count stops: `program:line: check failed: condition`, after everything written
+// so far.
 [[noreturn]] void failArgumentCheck(int32_t line, const char* condition) {
   std::fflush(stdout);
   std::fprintf(stderr, "%s:%d: check failed: %s\n", PROGRAM_NAME, line, condition);
@@ -83,7 +89,8 @@ void refuseImpossibleRequests(int32_t c, int32_t n) {
   if (radius >= kRadiusLimit)
     fail("outer radius " + std::to_string(c) + " is out of range: |C| must be below 2^30 = " +
          std::to_string(kRadiusLimit));
-  // With C = 0 the first draw fails in the random source instead, as it always has.
+  // With C = 0 the first draw fails in the random source instead: its report and status 3 after
+  // the first line are the behaviour that the checks here must not replace.
   if (c == 0 || n <= 0) return;
   const int64_t capacity = 4 * radius * radius;
   if (n > capacity)
@@ -207,7 +214,7 @@ int32_t outsideCoordinate(int32_t c) {
 
 int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
-  if (argc < 3) failArgumentCheck(21, "argc >= 3");
+  if (argc < 3) failArgumentCheck(kPlaceOfFirstArgumentCheck, "argc >= 3");
   const int32_t c = atoiValue(argv[1]);
   const int32_t n = atoiValue(argv[2]);
   refuseImpossibleRequests(c, n);
@@ -221,7 +228,7 @@ int main(int argc, char* argv[]) {
   const int32_t oy = outsideCoordinate(c);
   const int32_t ix = rnd.next(-c, c);
   const int32_t iy = rnd.next(-c, c);
-  if (argc < 4) failArgumentCheck(112, "argc >= 4");
+  if (argc < 4) failArgumentCheck(kPlaceOfOrderArgumentCheck, "argc >= 4");
   if (atoiValue(argv[3]) != 0)
     std::printf("%d %d %d %d\n", ix, iy, ox, oy);
   else

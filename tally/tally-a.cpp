@@ -10,10 +10,15 @@
 
 namespace {
 
-// The report names the check the way an assertion on line 10 of this program's source would.
+// The step check's report names a place as `program:line:`. The place is part of the report, not
+// a line of this file: judges' scripts match the report byte for byte, so it keeps its number
+// however this source is laid out.
+constexpr int kPlaceOfStepCheck = 10;
+
 [[noreturn]] void failStepCheck() {
   std::fflush(stdout);
-  std::fputs("tally-a:10: check failed: x == prev || x == prev + 1\n", stderr);
+  std::fprintf(stderr, "%s:%d: check failed: x == prev || x == prev + 1\n", PROGRAM_NAME,
+               kPlaceOfStepCheck);
   std::exit(1);
 }
 

@@ -1,9 +1,13 @@
-// An integer point of the plane, ordered by x and then by y (the order of the solvers' point and
-// vertex tables).
+// The plane's vocabulary shared by the rings programs: an integer point ordered by x and then by y
+// (the order of the solvers' point and vertex tables), a passage between two points, and the ring
+// a point lies on.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <tuple>
+
+namespace rings {
 
 struct Point {
   int32_t x = 0, y = 0;
@@ -13,3 +17,18 @@ inline bool operator<(const Point& a, const Point& b) {
   return std::tie(a.x, a.y) < std::tie(b.x, b.y);
 }
 inline bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
+
+// A passage from a to b, as an input line gives it.
+struct Passage {
+  Point a, b;
+};
+
+// |v| without overflow: the magnitude of -2^31 is 2^31.
+inline uint32_t magnitude(int32_t v) {
+  return v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+}
+
+// The radius of the ring a point lies on.
+inline uint32_t ringOf(Point p) { return std::max(magnitude(p.x), magnitude(p.y)); }
+
+}  // namespace rings

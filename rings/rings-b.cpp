@@ -26,6 +26,8 @@
 
 namespace {
 
+using namespace rings;
+
 // A distance never lowered stays kUnreached and prints "-1"; a route inside the coordinate range
 // (edges of at most a few 10^9 each) stays far below kNoRouteLimit, which sits halfway. The exact
 // values matter only where lengths wrapped around 32 bits: there they decide whether a number or
@@ -43,12 +45,13 @@ int32_t vertexOf(VertexTable& table, Point p) {
   return table.try_emplace(p, static_cast<int32_t>(table.size())).first->second;
 }
 
-// The corners of rings r and r − 1 for every coordinate magnitude r of the line, so that the
-// ring of each of its points has all four corners (rings beyond C get none). `cornered` holds the
-// rings whose four corners are already in the table, which spares most of the table look-ups.
-void addRingCorners(VertexTable& table, std::set<int32_t>& cornered, Segment line, int32_t C) {
-  for (int32_t r : {magnitude(line.a.x), magnitude(line.a.y), magnitude(line.b.x),
-                    magnitude(line.b.y)}) {
+// The corners of rings r and r − 1 for every coordinate magnitude r of the line's points a and b,
+// so that the ring of each of them has all four corners (rings beyond C get none). `cornered`
+// holds the rings whose four corners are already in the table, which spares most of the table
+// look-ups.
+void addRingCorners(VertexTable& table, std::set<int32_t>& cornered, Point a, Point b, int32_t C) {
+  for (int32_t r : {wrappedMagnitude(a.x), wrappedMagnitude(a.y), wrappedMagnitude(b.x),
+                    wrappedMagnitude(b.y)}) {
     for (int32_t q : {r, wrapSub(r, 1)}) {
       if (q > C || !cornered.insert(q).second) continue;
       for (int32_t u : {q, wrapNegate(q)})
@@ -57,19 +60,20 @@ void addRingCorners(VertexTable& table, std::set<int32_t>& cornered, Segment lin
   }
 }
 
-// The end points and ring corners of one input line; returns the end points' vertex numbers.
+// The two points and ring corners of one input line (a passage, or S and T); returns the
+// points' vertex numbers.
 std::pair<int32_t, int32_t> addLineVertices(VertexTable& table, std::set<int32_t>& cornered,
-                                            Adjacency& adjacency, Segment line, int32_t C) {
-  int32_t a = vertexOf(table, line.a);
-  int32_t b = vertexOf(table, line.b);
-  addRingCorners(table, cornered, line, C);
+                                            Adjacency& adjacency, Point a, Point b, int32_t C) {
+  int32_t first = vertexOf(table, a);
+  int32_t second = vertexOf(table, b);
+  addRingCorners(table, cornered, a, b, C);
   adjacency.resize(table.size());
-  return {a, b};
+  return {first, second};
 }
 
-bool outsideByMagnitude(Segment ends, int32_t C) {
-  return magnitude(ends.b.x) > C || magnitude(ends.a.x) > C || magnitude(ends.a.y) > C ||
-         magnitude(ends.b.y) > C;
+bool outsideByMagnitude(Point start, Point end, int32_t C) {
+  return wrappedMagnitude(end.x) > C || wrappedMagnitude(start.x) > C ||
+         wrappedMagnitude(start.y) > C || wrappedMagnitude(end.y) > C;
 }
 
 // Joins neighbours along each side line, lines in key order, with their integer distance.
@@ -92,8 +96,8 @@ void joinSideNeighbours(const SideTable& sides, Adjacency& adjacency) {
 void addSideEdges(const VertexTable& table, Adjacency& adjacency) {
   SideTable vertical, horizontal;
   for (const auto& [p, v] : table) {
-    if (magnitude(p.y) <= magnitude(p.x)) vertical[p.x].push_back({p.y, v});
-    if (magnitude(p.x) <= magnitude(p.y)) horizontal[p.y].push_back({p.x, v});
+    if (wrappedMagnitude(p.y) <= wrappedMagnitude(p.x)) vertical[p.x].push_back({p.y, v});
+    if (wrappedMagnitude(p.x) <= wrappedMagnitude(p.y)) horizontal[p.y].push_back({p.x, v});
   }
   joinSideNeighbours(vertical, adjacency);
   joinSideNeighbours(horizontal, adjacency);
@@ -111,21 +115,21 @@ int answerTest() {
   // adds only the vertices the start/end line then adds in the same order, so such lines are
   // not read one by one.
   for (int32_t i = 0; i < n && std::cin; ++i) {
-    Segment passage = readSegment(std::cin);
-    auto [a, b] = addLineVertices(table, cornered, adjacency, passage, C);
-    double length = segmentLength(passage.a, passage.b);
+    Passage passage = readPassage(std::cin);
+    auto [a, b] = addLineVertices(table, cornered, adjacency, passage.a, passage.b, C);
+    double length = extendedLength(passage.a, passage.b);
     adjacency[a].push_back({b, length});
     adjacency[b].push_back({a, length});
   }
-  Segment ends = readSegment(std::cin);
-  auto [start, end] = addLineVertices(table, cornered, adjacency, ends, C);
-  if (outsideByMagnitude(ends, C)) {
+  const Point start = readPoint(std::cin), end = readPoint(std::cin);
+  auto [from, to] = addLineVertices(table, cornered, adjacency, start, end, C);
+  if (outsideByMagnitude(start, end, C)) {
     writeNoRoute();
     return 0;
   }
   addSideEdges(table, adjacency);
-  std::vector<double> dist = shortestDistances(adjacency, start, kUnreached, -1);
-  writeAnswer(dist[end], kNoRouteLimit);
+  std::vector<double> dist = shortestDistances(adjacency, from, kUnreached, -1);
+  writeAnswer(dist[to], kNoRouteLimit);
   return 0;
 }
 

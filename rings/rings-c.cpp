@@ -6,6 +6,6 @@
 
 int main() {
   // The corners of S's and T's rings are vertices, and line neighbours are joined only on a side.
-  const AllPairsRules rules{/*cornersOfStartAndEndRings=*/true, /*sideTestOnLines=*/true};
-  return solveAllPairs(rules);
+  const rings::AllPairsRules rules{/*cornersOfStartAndEndRings=*/true, /*sideTestOnLines=*/true};
+  return rings::solveAllPairs(rules);
 }

@@ -7,6 +7,6 @@
 #include "all_pairs.h"
 
 int main() {
-  const AllPairsRules rules{/*cornersOfStartAndEndRings=*/false, /*sideTestOnLines=*/false};
-  return solveAllPairs(rules);
+  const rings::AllPairsRules rules{/*cornersOfStartAndEndRings=*/false, /*sideTestOnLines=*/false};
+  return rings::solveAllPairs(rules);
 }

@@ -22,16 +22,15 @@
 
 #include "fail.h"
 #include "memory.h"
+#include "point.h"
 #include "random_source.h"
 
 namespace {
 
+using namespace rings;
+
 constexpr int32_t kMaxCoordinate = 1000000000;
 constexpr int64_t kRadiusLimit = int64_t{1} << 30;
-
-struct Passage {
-  int32_t x1, y1, x2, y2;
-};
 
 // k passages on side s of ring r.
 struct SideCount {
@@ -178,10 +177,10 @@ std::pair<std::vector<int32_t>, std::vector<int32_t>> choosePositions(int32_t r,
 // ring r − 1). Sides 0 … 3 lie on x = r, y = −r, x = −r, y = r.
 Passage sidePassage(int32_t r, int32_t s, int32_t a, int32_t b) {
   switch (s) {
-    case 0: return {r, a - r, r - 1, b - r};
-    case 1: return {r - a, -r, r - b, 1 - r};
-    case 2: return {-r, r - a, 1 - r, r - b};
-    default: return {a - r, r, b - r, r - 1};
+    case 0: return {{r, a - r}, {r - 1, b - r}};
+    case 1: return {{r - a, -r}, {r - b, 1 - r}};
+    case 2: return {{-r, r - a}, {1 - r, r - b}};
+    default: return {{a - r, r}, {b - r, r - 1}};
   }
 }
 
@@ -193,10 +192,7 @@ std::vector<Passage> makePassages(const std::vector<SideCount>& sides, int32_t n
     const auto [outer, inner] = choosePositions(r, k);
     for (int32_t i = 0; i < k; ++i) {
       Passage passage = sidePassage(r, s, outer[i], inner[i]);
-      if (rnd.next(0, 1) == 1) {
-        std::swap(passage.x1, passage.x2);
-        std::swap(passage.y1, passage.y2);
-      }
+      if (rnd.next(0, 1) == 1) std::swap(passage.a, passage.b);
       passages.push_back(passage);
     }
   }
@@ -222,7 +218,7 @@ int main(int argc, char* argv[]) {
 
   const std::vector<Passage> passages = stopIfOutOfMemory(
       "drawing the passages", 0, [c, n] { return makePassages(drawSideCounts(c, n), n); });
-  for (const Passage& p : passages) std::printf("%d %d %d %d\n", p.x1, p.y1, p.x2, p.y2);
+  for (const Passage& p : passages) std::printf("%d %d %d %d\n", p.a.x, p.a.y, p.b.x, p.b.y);
 
   const int32_t ox = outsideCoordinate(c);
   const int32_t oy = outsideCoordinate(c);

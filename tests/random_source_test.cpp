@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace rings;
+
 // registerGen as a generator run with these arguments (after a program name) would call it.
 void registerWith(std::vector<std::string> args, int version = 1) {
   args.insert(args.begin(), "rings-testmaker");

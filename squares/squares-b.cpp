@@ -14,4 +14,4 @@ int64_t countSquares(int64_t n, int64_t m) {
 
 }  // namespace
 
-int main() { return answerAllTests(countSquares, LineEnd::NewlineAndFlush); }
+int main() { return squares::answerAllTests(countSquares, squares::LineEnd::NewlineAndFlush); }

@@ -25,7 +25,7 @@ constexpr int kPlaceOfStepCheck = 10;
 }  // namespace
 
 int main() {
-  streamCounts([](int32_t item, int32_t prev, int32_t x) {
+  tally::streamCounts([](int32_t item, int32_t prev, int32_t x) {
     int64_t step = int64_t{x} - prev;
     if (step != 0 && step != 1) failStepCheck();
     if (step == 1) std::printf("%d ", item);

@@ -8,7 +8,7 @@
 #include "stream_counts.h"
 
 int main() {
-  streamCounts([](int32_t item, int32_t prev, int32_t x) {
+  tally::streamCounts([](int32_t item, int32_t prev, int32_t x) {
     // The rise can exceed the 32-bit range (from a negative count to a large one).
     for (int64_t copies = int64_t{x} - prev; copies > 0; --copies) std::printf("%d ", item);
   });

@@ -1,18 +1,20 @@
-// rings-a: the length of a shortest route from S to T along the rings and through the passages,
-// printed with 15 decimals, or "-1".
+// rings-a: Dijkstra over sorted ring cycles, stopping at T
 //
+// Answers: one rings test on standard input; the length of a shortest route from S to T along
+//   the rings and through the passages, in fixed notation with 15 decimals, or "-1".
 // Method: the vertices are only the passage end points, S and T. Each ring that holds some of
-// them is walked once counter-clockwise from just above the corner (k, −k), its four corners
-// included as waypoints: neighbouring vertices are joined by the length walked between them, and
-// the last vertex closes the cycle back to the first with 8k minus the length walked from the
-// first to the last. Passages are edges of their Euclidean length. Dijkstra's algorithm runs from
-// S and stops when T is taken out.
-//
-// Cost: at most 2n + 2 vertices and O(n) edges; O(n log n) time, whatever C is.
-//
-// Knowingly limited: S and T are tested against C only by their signed maximum coordinate, so a
-// point far out on the negative side is accepted and routed on its own ring. n <= 0 reads no
-// passage line.
+//   them is walked once counter-clockwise from just above the corner (k, −k), its four corners
+//   included as waypoints: neighbouring vertices are joined by the length walked between them,
+//   and the last vertex closes the cycle back to the first with 8k minus the length walked from
+//   the first to the last. Passages are edges of their Euclidean length. Dijkstra's algorithm
+//   (sparse_route.h) runs from S and stops when T is taken out.
+// Cost: at most 2n + 2 vertices and O(n) edges; O(n log n) time and O(n) memory, whatever C is.
+// Right on: every input within the problem's ranges. A point outside that it does not reject
+//   lies on a ring no passage touches, so it still gets "-1".
+// Wrong or stops on: S and T are tested against C only by their signed maximum coordinate, so a
+//   point far out on the negative side is accepted and routed on its own ring; n <= 0 reads no
+//   passage line. Stops with status 1 when a ring length wraps around 32 bits to below zero
+//   (coordinates beyond ±10^9) and when an allocation fails.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>

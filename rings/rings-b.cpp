@@ -1,18 +1,21 @@
-// rings-b: the length of a shortest route from S to T along the rings and through the passages,
-// printed with 15 decimals, or "-1".
+// rings-b: Dijkstra over side lists and ring corners
 //
-// Method: one graph over the passage end points, S, T and the corners of every ring whose radius,
-// or radius plus one, is the magnitude of a coordinate on some input line (at most C), numbered by
-// first insertion. Vertices on one side line of their ring are joined to their neighbours along
-// it, so each ring inside the structure becomes a closed path through its four corners; passages
-// are edges of their Euclidean length, never merged. Dijkstra's algorithm runs from S until the
-// ordered set is empty, with no early stop.
-//
-// Cost: at most 34(n + 1) vertices and O(n) edges; O(n log n) time, whatever C is.
-//
-// Knowingly limited: S or T with a coordinate of magnitude above C gives "-1" before any search. A
-// passage end point beyond C has no corners, so it is joined only along its own side line. With a
-// negative n no passage line is read and the next four numbers are S and T.
+// Answers: one rings test on standard input; the length of a shortest route from S to T along
+//   the rings and through the passages, in fixed notation with 15 decimals, or "-1".
+// Method: one graph over the passage end points, S, T and the corners of every ring whose
+//   radius, or radius plus one, is the magnitude of a coordinate on some input line (at most C),
+//   numbered by first insertion. Vertices on one side line of their ring are joined to their
+//   neighbours along it, so each ring inside the structure becomes a closed path through its
+//   four corners; passages are edges of their Euclidean length, never merged. Dijkstra's
+//   algorithm (sparse_route.h) runs from S until the ordered set is empty, with no early stop.
+// Cost: at most 34(n + 1) vertices and O(n) edges; O(n log n) time and O(n) memory, whatever C
+//   is.
+// Right on: every input within the problem's ranges.
+// Wrong or stops on: S or T with a coordinate of magnitude above C gives "-1" before any search.
+//   A passage end point beyond C has no corners, so it is joined only along its own side line.
+//   With a negative n no passage line is read and the next four numbers are S and T. Stops with
+//   status 1 when a ring length wraps around 32 bits to below zero (coordinates beyond ±10^9)
+//   and when an allocation fails.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>

@@ -1,13 +1,23 @@
-// rings-testmaker: writes one random rings test for the arguments C (outer radius), n (passages)
-// and the order flag; the same arguments always give the same bytes.
+// rings-testmaker: writes one random rings test; the same arguments give the same bytes
+//
+// Answers: reads the arguments C (outer radius), n (passages) and the order flag; writes "n C",
+//   n passage lines joining neighbouring rings inside the structure, and a last line with one
+//   point inside the structure and one far outside (the inside point first when the flag is
+//   not 0).
 // Method: draws a ring (r = isqrt of a value in 1 … C², so larger rings are likelier) and a side
-// per passage, discarding full sides; then per side either shuffles the full position lists (a
-// crowded side) or draws distinct positions one by one (a sparse side); a swap draw per passage,
-// a shuffle of all passages, and finally the outside and inside points.
+//   per passage, discarding full sides; then per side either shuffles the full position lists
+//   (a crowded side) or draws distinct positions one by one (a sparse side); a swap draw per
+//   passage, a shuffle of all passages, and finally the outside and inside points. Every draw
+//   comes from random_source.h.
 // Cost: O(n log n) time and O(n) memory, except that filling a side of ring |C| takes about C²
-// draws per passage, so n near 4·C² costs about 8·|C|³ draws. Limited: n above 4·C² and
-// |C| ≥ 2^30 are refused with an error before anything is written; C = 0 with n > 0, C < 0 and
-// C ≥ 10^9 end in the random source's failure report (status 3) at the draw with an empty range.
+//   draws per passage, so n near 4·C² costs about 8·|C|³ draws.
+// Right on: 1 <= C < 10^9 with 0 <= n <= 4·C², and C = 0 with n = 0.
+// Wrong or stops on: fewer than two arguments: "rings-testmaker:21: check failed: argc >= 3"
+//   and status 1 before anything is written; exactly two: the test up to the passage lines,
+//   then "rings-testmaker:112: check failed: argc >= 4". n above 4·C², |C| >= 2^30 and a test
+//   too large for the memory available are refused with status 1 before anything is written.
+//   C = 0 with n > 0, C < 0 and C >= 10^9 end in the random source's failure report (status 3)
+//   at the draw with an empty range.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,15 @@
-// tally-a: writes the expansion of cumulative counts whose consecutive steps are 0 or 1.
-// Method: streams the counts with formatted scanning, writing each item as its count is read.
-// Cost: O(n) time, O(1) memory. Limited: any other step (2 or more, or a decrease) stops the
-// program with a failed-check report and status 1, after flushing the items already written.
+// tally-a: streams; steps of 0 or 1 only, stops on any other
+//
+// Answers: one tally test on standard input (m, n, then n cumulative counts); item i once for
+//   each unit its count rises, each followed by a space, then "\n".
+// Method: streams the counts with formatted scanning (stream_counts.h), writing each item as its
+//   count is read.
+// Cost: O(n) time, O(1) memory.
+// Right on: counts whose consecutive steps are 0 or 1, with m the length of the whole expansion
+//   (m is read and not used).
+// Wrong or stops on: any other step (2 or more, or a decrease) stops the program with
+//   "tally-a:10: check failed: x == prev || x == prev + 1" and status 1, after flushing the items
+//   already written; the final "\n" is not written then.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

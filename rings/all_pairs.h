@@ -47,9 +47,7 @@ struct AllPairsRules {
 inline std::vector<Passage> readPassages(std::istream& in, int32_t n) {
   std::vector<Passage> passages;
   for (int32_t i = 0; i < n; ++i) {
-    Passage p;
-    in >> p.a.x >> p.a.y >> p.b.x >> p.b.y;
-    passages.push_back(p);
+    passages.push_back(readPassage(in));
     if (!in) {
       if (i + 1 < n) passages.push_back(Passage{});
       break;

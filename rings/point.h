@@ -1,10 +1,11 @@
 // The plane's vocabulary shared by the rings programs: an integer point ordered by x and then by y
-// (the order of the solvers' point and vertex tables), a passage between two points, and the ring
-// a point lies on.
+// (the order of the solvers' point and vertex tables), a passage between two points as an input
+// line gives it, and the ring a point lies on.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <istream>
 #include <tuple>
 
 namespace rings {
@@ -30,5 +31,19 @@ inline uint32_t magnitude(int32_t v) {
 
 // The radius of the ring a point lies on.
 inline uint32_t ringOf(Point p) { return std::max(magnitude(p.x), magnitude(p.y)); }
+
+// Numbers missing at the end of the input read as 0.
+inline Point readPoint(std::istream& in) {
+  Point p;
+  in >> p.x >> p.y;
+  return p;
+}
+
+inline Passage readPassage(std::istream& in) {
+  Passage passage;
+  passage.a = readPoint(in);
+  passage.b = readPoint(in);
+  return passage;
+}
 
 }  // namespace rings

@@ -25,20 +25,6 @@
 
 namespace rings {
 
-// Numbers missing at the end of the input read as 0.
-inline Point readPoint(std::istream& in) {
-  Point p;
-  in >> p.x >> p.y;
-  return p;
-}
-
-inline Passage readPassage(std::istream& in) {
-  Passage passage;
-  passage.a = readPoint(in);
-  passage.b = readPoint(in);
-  return passage;
-}
-
 // One adjacency list per vertex: (neighbour vertex number, weight), in insertion order.
 using Adjacency = std::vector<std::vector<std::pair<int32_t, double>>>;
 

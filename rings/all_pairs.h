@@ -1,21 +1,15 @@
-// The all-pairs rings solvers (rings-c, rings-d): the shortest route from S to T along the rings
-// and through the passages, found with Floyd–Warshall over a full distance matrix.
+// The all-pairs rings solvers' shared work (rings-c, rings-d; their headers say what each answers,
+// costs and gets wrong): the shortest route from S to T along the rings and through the passages,
+// found with Floyd–Warshall over a full distance matrix.
 //
-// Method: the vertices are the passage end points, S, T and the four corners of every ring in the
-// radius list, numbered in (x, y) order. Neighbouring vertices on one vertical or horizontal line
-// are joined when they lie on one ring (and, unless chords are allowed, on that line's own side of
-// it), passages join their end points with the length hypot gives, and Floyd–Warshall (intermediate
-// vertex outermost) relaxes every pair. Sums are formed and compared in long double and stored
-// rounded to double, so the last of the 20 printed digits follow that order of rounding.
-//
-// Cost: V <= 10n + 10 vertices; V^2 doubles of memory and V^3 relaxations, whatever the sparsity.
-// A matrix larger than the memory available (physical, ulimit or control group) stops the run
-// with a message instead, as does any allocation that fails.
-//
-// Knowingly limited: C is read and never used, so a point outside the structure is not rejected and
-// is routed on its own ring. The two rules that `AllPairsRules` switches off make rings-d wrong on
-// purpose: without the corners of S's and T's rings those points may have no edge, and without the
-// side test two opposite points of a ring that are neighbours on a line are joined straight across.
+// The vertices are the passage end points, S, T and the four corners of every ring in the radius
+// list, numbered in (x, y) order. Neighbouring vertices on one vertical or horizontal line are
+// joined when they lie on one ring (and, unless chords are allowed, on that line's own side of
+// it), passages join their end points with the length hypot gives, and Floyd–Warshall
+// (intermediate vertex outermost) relaxes every pair. Sums are formed and compared in long double
+// and stored rounded to double, so the last of the 20 printed digits follow that order of
+// rounding. C is read and never used. `AllPairsRules` holds the two rules in which rings-d
+// departs from rings-c.
 #pragma once
 
 #include <algorithm>

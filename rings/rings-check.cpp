@@ -4,7 +4,7 @@
 //   0 accepted, 1 wrong, 2 malformed, 3 judge error (checker.h, --help).
 // Method: the expected file and the answer must each hold one token, a finite decimal number;
 //   a distance is accepted within an absolute or relative error of 1e-6.
-// Cost: linear in the size of the files.
+// Cost: time and memory linear in the size of the files.
 // Right on: every answer that is "-1" or a distance.
 // Wrong or stops on: a distance shorter than the expected one is only a wrong answer: the
 //   checker cannot tell a shorter route from a wrong one. An expected file that is not one

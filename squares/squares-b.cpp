@@ -4,7 +4,7 @@
 //   in each grid, one line per grid.
 // Method: put the smaller side first, then n(n+1)(3m−n+1)/6 in 64-bit arithmetic that wraps
 //   (squares_io.h).
-// Cost: O(1) per grid; each line is flushed.
+// Cost: O(1) time per grid, O(1) memory; each line is flushed.
 // Right on: any order of n and m while no product leaves the signed 64-bit range.
 // Wrong or stops on: beyond that range, the wrapped value. A grid missing at the end of the input
 //   keeps the sides before it (0 and 0 at first). Never stops early.

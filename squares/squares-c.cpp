@@ -4,7 +4,7 @@
 //   in each grid, one line per grid.
 // Method: n(n+1)(3m−n+1)/6 with the sides as read, in 64-bit arithmetic that wraps
 //   (squares_io.h).
-// Cost: O(1) per grid; each line is flushed.
+// Cost: O(1) time per grid, O(1) memory; each line is flushed.
 // Right on: n <= m while no product leaves the signed 64-bit range.
 // Wrong or stops on: knowingly wrong when n > m (but for a few cases, such as n = m + 1); beyond
 //   the 64-bit range, the wrapped value. A grid missing at the end of the input keeps the sides

@@ -4,7 +4,7 @@
 //   0 accepted, 1 wrong, 2 malformed, 3 judge error (checker.h, --help).
 // Method: reads T and the T grids from INPUT, then compares the answer's integer tokens with the
 //   T expected counts one by one, naming the first that differs.
-// Cost: linear in the size of the files.
+// Cost: time and memory linear in the size of the files.
 // Right on: every answer.
 // Wrong or stops on: a faulty INPUT, or an EXPECTED file without exactly T integers, is a judge
 //   error; the expected counts are taken as given, not recomputed.

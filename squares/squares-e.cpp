@@ -4,7 +4,8 @@
 //   in each grid, one line per grid.
 // Method: with n the smaller side, the sum over i = n … 1 of i·(i + m − n), in 64-bit arithmetic
 //   that wraps (squares_io.h).
-// Cost: O(min(n, m)) per grid, so usable only for small sides; each line is flushed.
+// Cost: O(min(n, m)) time per grid, so usable only for small sides; O(1) memory; each line is
+//   flushed.
 // Right on: any order of n and m; exact whenever the count itself fits in 64 bits.
 // Wrong or stops on: a count beyond 64 bits gives the wrapped value; a side of 0 or below gives
 //   0. A grid missing at the end of the input keeps the sides before it (0 and 0 at first).

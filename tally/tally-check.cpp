@@ -4,7 +4,7 @@
 //   0 accepted, 1 wrong, 2 malformed, 3 judge error (checker.h, --help).
 // Method: reads m, n and the n counts from INPUT, then compares the answer's integer tokens with
 //   the expected m items one by one, naming the first that differs.
-// Cost: linear in the size of the files.
+// Cost: time and memory linear in the size of the files.
 // Right on: every answer.
 // Wrong or stops on: a faulty INPUT, or an EXPECTED file without exactly m integers, is a judge
 //   error; the expected items are taken as given, not recomputed from the counts.

@@ -98,8 +98,8 @@ void refuseImpossibleRequests(int32_t c, int32_t n) {
   if (radius >= kRadiusLimit)
     fail("outer radius " + std::to_string(c) + " is out of range: |C| must be below 2^30 = " +
          std::to_string(kRadiusLimit));
-  // With C = 0 the first draw fails in the random source instead: its report and status 3 after
-  // the first line are the behaviour that the checks here must not replace.
+  // C = 0 is left to the first draw: its empty range ends the run with the random source's report
+  // (status 3) after the first line, the stop the header documents for that request.
   if (c == 0 || n <= 0) return;
   const int64_t capacity = 4 * radius * radius;
   if (n > capacity)

@@ -1,21 +1,15 @@
-// The all-pairs rings solvers (rings-c, rings-d): the shortest route from S to T along the rings
-// and through the passages, found with Floyd–Warshall over a full distance matrix.
+// The all-pairs rings solvers' shared work (rings-c, rings-d; their headers say what each answers,
+// costs and gets wrong): the shortest route from S to T along the rings and through the passages,
+// found with Floyd–Warshall over a full distance matrix.
 //
-// Method: the vertices are the passage end points, S, T and the four corners of every ring in the
-// radius list, numbered in (x, y) order. Neighbouring vertices on one vertical or horizontal line
-// are joined when they lie on one ring (and, unless chords are allowed, on that line's own side of
-// it), passages join their end points with the length hypot gives, and Floyd–Warshall (intermediate
-// vertex outermost) relaxes every pair. Sums are formed and compared in long double and stored
-// rounded to double, so the last of the 20 printed digits follow that order of rounding.
-//
-// Cost: V <= 10n + 10 vertices; V^2 doubles of memory and V^3 relaxations, whatever the sparsity.
-// A matrix larger than the memory available (physical, ulimit or control group) stops the run
-// with a message instead, as does any allocation that fails.
-//
-// Knowingly limited: C is read and never used, so a point outside the structure is not rejected and
-// is routed on its own ring. The two rules that `AllPairsRules` switches off make rings-d wrong on
-// purpose: without the corners of S's and T's rings those points may have no edge, and without the
-// side test two opposite points of a ring that are neighbours on a line are joined straight across.
+// The vertices are the passage end points, S, T and the four corners of every ring in the radius
+// list, numbered in (x, y) order. Neighbouring vertices on one vertical or horizontal line are
+// joined when they lie on one ring (and, unless chords are allowed, on that line's own side of
+// it), passages join their end points with the length hypot gives, and Floyd–Warshall
+// (intermediate vertex outermost) relaxes every pair. Sums are formed and compared in long double
+// and stored rounded to double, so the last of the 20 printed digits follow that order of
+// rounding. C is read and never used. `AllPairsRules` holds the two rules in which rings-d
+// departs from rings-c.
 #pragma once
 
 #include <algorithm>
@@ -32,24 +26,13 @@
 #include "point.h"
 #include "wrap.h"
 
+namespace rings {
+
 // The two rules in which rings-d departs from rings-c.
 struct AllPairsRules {
   bool cornersOfStartAndEndRings;  // the radii of S and T go into the radius list
   bool sideTestOnLines;            // line neighbours must also lie on the line's own ring side
 };
-
-
-struct Passage {
-  Point from, to;
-};
-
-// |v| without overflow: the magnitude of -2^31 is 2^31.
-inline uint32_t magnitude(int32_t v) {
-  return v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
-}
-
-// The ring a point lies on.
-inline uint32_t ringRadius(Point p) { return std::max(magnitude(p.x), magnitude(p.y)); }
 
 
 // Reads the n passages. Passages are stored as they arrive rather than in arrays of n made up
@@ -58,9 +41,7 @@ inline uint32_t ringRadius(Point p) { return std::max(magnitude(p.x), magnitude(
 inline std::vector<Passage> readPassages(std::istream& in, int32_t n) {
   std::vector<Passage> passages;
   for (int32_t i = 0; i < n; ++i) {
-    Passage p;
-    in >> p.from.x >> p.from.y >> p.to.x >> p.to.y;
-    passages.push_back(p);
+    passages.push_back(readPassage(in));
     if (!in) {
       if (i + 1 < n) passages.push_back(Passage{});
       break;
@@ -74,12 +55,12 @@ inline std::vector<uint32_t> radiusList(const std::vector<Passage>& passages, Po
                                         Point end, const AllPairsRules& rules) {
   std::vector<uint32_t> radii;
   for (const Passage& p : passages) {
-    radii.push_back(ringRadius(p.from));
-    radii.push_back(ringRadius(p.to));
+    radii.push_back(ringOf(p.a));
+    radii.push_back(ringOf(p.b));
   }
   if (rules.cornersOfStartAndEndRings) {
-    radii.push_back(ringRadius(start));
-    radii.push_back(ringRadius(end));
+    radii.push_back(ringOf(start));
+    radii.push_back(ringOf(end));
   }
   std::sort(radii.begin(), radii.end());
   radii.erase(std::unique(radii.begin(), radii.end()), radii.end());
@@ -92,8 +73,8 @@ inline std::vector<Point> vertexList(const std::vector<Passage>& passages,
                                      const std::vector<uint32_t>& radii, Point start, Point end) {
   std::vector<Point> vertices;
   for (const Passage& p : passages) {
-    vertices.push_back(p.from);
-    vertices.push_back(p.to);
+    vertices.push_back(p.a);
+    vertices.push_back(p.b);
   }
   for (uint32_t r : radii) {
     int32_t plus = static_cast<int32_t>(r), minus = static_cast<int32_t>(0u - r);
@@ -116,7 +97,7 @@ struct DistanceMatrix {
   size_t size = 0;
   std::vector<double> entries;
   double* row(size_t i) { return &entries[i * size]; }
-  double& at(size_t i, size_t j) { return entries[i * size + j]; }
+  double& entry(size_t i, size_t j) { return entries[i * size + j]; }
 };
 
 // All entries infinite but the diagonal; stops the run when the matrix would not fit in memory.
@@ -128,14 +109,14 @@ inline DistanceMatrix emptyDistanceMatrix(size_t vertexCount) {
   DistanceMatrix dist;
   dist.size = vertexCount;
   dist.entries.assign(vertexCount * vertexCount, std::numeric_limits<double>::infinity());
-  for (size_t k = 0; k < vertexCount; ++k) dist.at(k, k) = 0;
+  for (size_t k = 0; k < vertexCount; ++k) dist.entry(k, k) = 0;
   return dist;
 }
 
 // An edge of weight w between A and B, keeping a shorter one already there.
 inline void join(DistanceMatrix& dist, int32_t a, int32_t b, double w) {
-  if (dist.at(a, b) > w) dist.at(a, b) = w;
-  if (dist.at(b, a) > w) dist.at(b, a) = w;
+  if (dist.entry(a, b) > w) dist.entry(a, b) = w;
+  if (dist.entry(b, a) > w) dist.entry(b, a) = w;
 }
 
 // A vertex seen along one line: `line` is the coordinate fixed on it, `along` the other one.
@@ -182,15 +163,15 @@ inline void joinSideEdges(DistanceMatrix& dist, const std::vector<Point>& vertic
 }
 
 // A passage's length from the platform's hypot on the exactly converted 32-bit differences.
-inline double passageLength(const Passage& p) {
-  return std::hypot(static_cast<double>(wrapSub(p.from.x, p.to.x)),
-                    static_cast<double>(wrapSub(p.from.y, p.to.y)));
+inline double hypotLength(const Passage& p) {
+  return std::hypot(static_cast<double>(wrapSub(p.a.x, p.b.x)),
+                    static_cast<double>(wrapSub(p.a.y, p.b.y)));
 }
 
 inline void joinPassages(DistanceMatrix& dist, const std::vector<Point>& vertices,
                          const std::vector<Passage>& passages) {
   for (const Passage& p : passages) {
-    join(dist, vertexNumber(vertices, p.from), vertexNumber(vertices, p.to), passageLength(p));
+    join(dist, vertexNumber(vertices, p.a), vertexNumber(vertices, p.b), hypotLength(p));
   }
 }
 
@@ -241,7 +222,7 @@ inline void answerAllPairs(const AllPairsRules& rules) {
   joinSideEdges(dist, vertices, rules);
   joinPassages(dist, vertices, passages);
   relaxAllPairs(dist);
-  writeDistance(std::cout, dist.at(vertexNumber(vertices, start), vertexNumber(vertices, end)));
+  writeDistance(std::cout, dist.entry(vertexNumber(vertices, start), vertexNumber(vertices, end)));
 }
 
 // The whole run, stopping with the one-line error when an allocation fails.
@@ -249,3 +230,5 @@ inline int solveAllPairs(const AllPairsRules& rules) {
   stopIfOutOfMemory("building the graph", 0, [&rules] { answerAllPairs(rules); });
   return 0;
 }
+
+}  // namespace rings

@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 
+namespace rings {
+
 // testlib's failure report; status 3 is its "fail" code. A normal exit, so every line already
 // written reaches standard output.
 [[noreturn]] inline void failRandomSource(const std::string& message) {
@@ -121,3 +123,5 @@ void shuffle(RandomIt first, RandomIt last) {
   for (Distance i = 1; i < length; ++i)
     std::iter_swap(first + i, first + rnd.next(static_cast<int>(i + 1)));
 }
+
+}  // namespace rings

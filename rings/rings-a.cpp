@@ -1,18 +1,20 @@
-// rings-a: the length of a shortest route from S to T along the rings and through the passages,
-// printed with 15 decimals, or "-1".
+// rings-a: Dijkstra over sorted ring cycles, stopping at T
 //
+// Answers: one rings test on standard input; the length of a shortest route from S to T along
+//   the rings and through the passages, in fixed notation with 15 decimals, or "-1".
 // Method: the vertices are only the passage end points, S and T. Each ring that holds some of
-// them is walked once counter-clockwise from just above the corner (k, −k), its four corners
-// included as waypoints: neighbouring vertices are joined by the length walked between them, and
-// the last vertex closes the cycle back to the first with 8k minus the length walked from the
-// first to the last. Passages are edges of their Euclidean length. Dijkstra's algorithm runs from
-// S and stops when T is taken out.
-//
-// Cost: at most 2n + 2 vertices and O(n) edges; O(n log n) time, whatever C is.
-//
-// Knowingly limited: S and T are tested against C only by their signed maximum coordinate, so a
-// point far out on the negative side is accepted and routed on its own ring. n <= 0 reads no
-// passage line.
+//   them is walked once counter-clockwise from just above the corner (k, −k), its four corners
+//   included as waypoints: neighbouring vertices are joined by the length walked between them,
+//   and the last vertex closes the cycle back to the first with 8k minus the length walked from
+//   the first to the last. Passages are edges of their Euclidean length. Dijkstra's algorithm
+//   (sparse_route.h) runs from S and stops when T is taken out.
+// Cost: at most 2n + 2 vertices and O(n) edges; O(n log n) time and O(n) memory, whatever C is.
+// Right on: every input within the problem's ranges. A point outside that it does not reject
+//   lies on a ring no passage touches, so it still gets "-1".
+// Wrong or stops on: S and T are tested against C only by their signed maximum coordinate, so a
+//   point far out on the negative side is accepted and routed on its own ring; n <= 0 reads no
+//   passage line. Stops with status 1 when a ring length wraps around 32 bits to below zero
+//   (coordinates beyond ±10^9) and when an allocation fails.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
@@ -26,6 +28,11 @@
 
 namespace {
 
+using namespace rings;
+
+// A distance never lowered stays kUnreached and prints "-1"; every route length is far below
+// kNoRouteLimit. The values differ from rings-b's: for a route whose length wrapped around 32 bits
+// they decide whether a number or "-1" is printed, and that is part of each solver's behaviour.
 constexpr double kUnreached = 1e100;
 constexpr double kNoRouteLimit = 1e50;
 
@@ -35,7 +42,9 @@ using VertexTable = std::map<Point, int32_t>;
 // Radius -> the points on that ring that matter, duplicates allowed until the ring is walked.
 using RingTable = std::map<int32_t, std::vector<Point>>;
 
-int32_t ringOf(Point p) { return std::max(magnitude(p.x), magnitude(p.y)); }
+// The ring as this solver files a point: by the larger wrapped magnitude, so a coordinate of
+// -2^31 counts as below every other (unlike ringOf, which is exact).
+int32_t wrappedRingOf(Point p) { return std::max(wrappedMagnitude(p.x), wrappedMagnitude(p.y)); }
 
 // Position in the counter-clockwise walk of ring k: side 1 (top, x descending), 2 (left,
 // y descending), 3 (bottom, x ascending), 0 (right without its corners, y ascending), sorted
@@ -81,12 +90,15 @@ void addRingCycle(int32_t k, const std::vector<Point>& ring, const std::set<Poin
       latest = v;
     }
     Point next = ring[(i + 1) % ring.size()];
-    int32_t step = wrapAdd(magnitude(wrapSub(next.x, p.x)), magnitude(wrapSub(next.y, p.y)));
+    int32_t step =
+        wrapAdd(wrappedMagnitude(wrapSub(next.x, p.x)), wrappedMagnitude(wrapSub(next.y, p.y)));
     sinceFirst += step;
     sinceLatest += step;
   }
   if (latest != first) {
     double firstToLast = sinceFirst - sinceLatest;
+    // The ring's length is 4 sides of 2k. Both factors are powers of two, so each product is
+    // exact; the cycle closes with what the walk from the first to the last did not cover.
     double closing = static_cast<double>(k) * 4.0 * 2.0 - firstToLast;
     adjacency[first].push_back({latest, closing});
     adjacency[latest].push_back({first, closing});
@@ -99,41 +111,41 @@ int answerTest() {
   int32_t n = 0, C = 0;
   std::cin >> n >> C;
   std::set<Point> points;
-  std::vector<Segment> passages;
-  RingTable rings;
+  std::vector<Passage> passages;
+  RingTable ringPoints;
   // Once the input has ended every further line reads as zeros: a passage from (0, 0) to itself
   // adds nothing the start/end line (then also zeros) does not, so such lines are not read.
   for (int32_t i = 0; i < n && std::cin; ++i) {
-    Segment passage = readSegment(std::cin);
+    Passage passage = readPassage(std::cin);
     points.insert(passage.a);
     points.insert(passage.b);
     passages.push_back(passage);
-    rings[ringOf(passage.a)].push_back(passage.a);
-    rings[ringOf(passage.b)].push_back(passage.b);
+    ringPoints[wrappedRingOf(passage.a)].push_back(passage.a);
+    ringPoints[wrappedRingOf(passage.b)].push_back(passage.b);
   }
-  Segment ends = readSegment(std::cin);
-  points.insert(ends.a);
-  points.insert(ends.b);
-  if (std::max(ends.a.x, ends.a.y) > C || std::max(ends.b.x, ends.b.y) > C) {
+  const Point start = readPoint(std::cin), end = readPoint(std::cin);
+  points.insert(start);
+  points.insert(end);
+  if (std::max(start.x, start.y) > C || std::max(end.x, end.y) > C) {
     writeNoRoute();
     return 0;
   }
-  rings[ringOf(ends.a)].push_back(ends.a);
-  rings[ringOf(ends.b)].push_back(ends.b);
+  ringPoints[wrappedRingOf(start)].push_back(start);
+  ringPoints[wrappedRingOf(end)].push_back(end);
 
   VertexTable vertices;
   Adjacency adjacency;
-  for (const auto& [k, ring] : rings)
+  for (const auto& [k, ring] : ringPoints)
     addRingCycle(k, walkingOrder(k, ring), points, vertices, adjacency);
-  for (const Segment& passage : passages) {
+  for (const Passage& passage : passages) {
     int32_t a = vertices[passage.a], b = vertices[passage.b];
-    double length = segmentLength(passage.a, passage.b);
+    double length = extendedLength(passage.a, passage.b);
     adjacency[a].push_back({b, length});
     adjacency[b].push_back({a, length});
   }
-  int32_t start = vertices[ends.a], end = vertices[ends.b];
-  std::vector<double> dist = shortestDistances(adjacency, start, kUnreached, end);
-  writeAnswer(dist[end], kNoRouteLimit);
+  const int32_t from = vertices[start], to = vertices[end];
+  std::vector<double> dist = shortestDistances(adjacency, from, kUnreached, to);
+  writeAnswer(dist[to], kNoRouteLimit);
   return 0;
 }
 

@@ -1,18 +1,21 @@
-// rings-b: the length of a shortest route from S to T along the rings and through the passages,
-// printed with 15 decimals, or "-1".
+// rings-b: Dijkstra over side lists and ring corners
 //
-// Method: one graph over the passage end points, S, T and the corners of every ring whose radius,
-// or radius plus one, is the magnitude of a coordinate on some input line (at most C), numbered by
-// first insertion. Vertices on one side line of their ring are joined to their neighbours along
-// it, so each ring inside the structure becomes a closed path through its four corners; passages
-// are edges of their Euclidean length, never merged. Dijkstra's algorithm runs from S until the
-// ordered set is empty, with no early stop.
-//
-// Cost: at most 34(n + 1) vertices and O(n) edges; O(n log n) time, whatever C is.
-//
-// Knowingly limited: S or T with a coordinate of magnitude above C gives "-1" before any search. A
-// passage end point beyond C has no corners, so it is joined only along its own side line. With a
-// negative n no passage line is read and the next four numbers are S and T.
+// Answers: one rings test on standard input; the length of a shortest route from S to T along
+//   the rings and through the passages, in fixed notation with 15 decimals, or "-1".
+// Method: one graph over the passage end points, S, T and the corners of every ring whose
+//   radius, or radius plus one, is the magnitude of a coordinate on some input line (at most C),
+//   numbered by first insertion. Vertices on one side line of their ring are joined to their
+//   neighbours along it, so each ring inside the structure becomes a closed path through its
+//   four corners; passages are edges of their Euclidean length, never merged. Dijkstra's
+//   algorithm (sparse_route.h) runs from S until the ordered set is empty, with no early stop.
+// Cost: at most 34(n + 1) vertices and O(n) edges; O(n log n) time and O(n) memory, whatever C
+//   is.
+// Right on: every input within the problem's ranges.
+// Wrong or stops on: S or T with a coordinate of magnitude above C gives "-1" before any search.
+//   A passage end point beyond C has no corners, so it is joined only along its own side line.
+//   With a negative n no passage line is read and the next four numbers are S and T. Stops with
+//   status 1 when a ring length wraps around 32 bits to below zero (coordinates beyond ±10^9)
+//   and when an allocation fails.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
@@ -26,8 +29,14 @@
 
 namespace {
 
-constexpr double kUnreached = 1000000000000000128.0;      // the smallest double above 10^18
-constexpr double kNoRouteLimit = 500000000000000064.0;    // half of kUnreached
+using namespace rings;
+
+// A distance never lowered stays kUnreached and prints "-1"; a route inside the coordinate range
+// (edges of at most a few 10^9 each) stays far below kNoRouteLimit, which sits halfway. The exact
+// values matter only where lengths wrapped around 32 bits: there they decide whether a number or
+// "-1" is printed, so they are kept to the bit (the smallest double above 10^18, and its half).
+constexpr double kUnreached = 1000000000000000128.0;
+constexpr double kNoRouteLimit = 500000000000000064.0;
 
 // Point -> vertex number, numbers given in order of first insertion.
 using VertexTable = std::map<Point, int32_t>;
@@ -39,12 +48,13 @@ int32_t vertexOf(VertexTable& table, Point p) {
   return table.try_emplace(p, static_cast<int32_t>(table.size())).first->second;
 }
 
-// The corners of rings r and r − 1 for every coordinate magnitude r of the line, so that the
-// ring of each of its points has all four corners (rings beyond C get none). `cornered` holds the
-// rings whose four corners are already in the table, which spares most of the table look-ups.
-void addRingCorners(VertexTable& table, std::set<int32_t>& cornered, Segment line, int32_t C) {
-  for (int32_t r : {magnitude(line.a.x), magnitude(line.a.y), magnitude(line.b.x),
-                    magnitude(line.b.y)}) {
+// The corners of rings r and r − 1 for every coordinate magnitude r of the line's points a and b,
+// so that the ring of each of them has all four corners (rings beyond C get none). `cornered`
+// holds the rings whose four corners are already in the table, which spares most of the table
+// look-ups.
+void addRingCorners(VertexTable& table, std::set<int32_t>& cornered, Point a, Point b, int32_t C) {
+  for (int32_t r : {wrappedMagnitude(a.x), wrappedMagnitude(a.y), wrappedMagnitude(b.x),
+                    wrappedMagnitude(b.y)}) {
     for (int32_t q : {r, wrapSub(r, 1)}) {
       if (q > C || !cornered.insert(q).second) continue;
       for (int32_t u : {q, wrapNegate(q)})
@@ -53,19 +63,20 @@ void addRingCorners(VertexTable& table, std::set<int32_t>& cornered, Segment lin
   }
 }
 
-// The end points and ring corners of one input line; returns the end points' vertex numbers.
+// The two points and ring corners of one input line (a passage, or S and T); returns the
+// points' vertex numbers.
 std::pair<int32_t, int32_t> addLineVertices(VertexTable& table, std::set<int32_t>& cornered,
-                                            Adjacency& adjacency, Segment line, int32_t C) {
-  int32_t a = vertexOf(table, line.a);
-  int32_t b = vertexOf(table, line.b);
-  addRingCorners(table, cornered, line, C);
+                                            Adjacency& adjacency, Point a, Point b, int32_t C) {
+  int32_t first = vertexOf(table, a);
+  int32_t second = vertexOf(table, b);
+  addRingCorners(table, cornered, a, b, C);
   adjacency.resize(table.size());
-  return {a, b};
+  return {first, second};
 }
 
-bool outsideByMagnitude(Segment ends, int32_t C) {
-  return magnitude(ends.b.x) > C || magnitude(ends.a.x) > C || magnitude(ends.a.y) > C ||
-         magnitude(ends.b.y) > C;
+bool outsideByMagnitude(Point start, Point end, int32_t C) {
+  return wrappedMagnitude(end.x) > C || wrappedMagnitude(start.x) > C ||
+         wrappedMagnitude(start.y) > C || wrappedMagnitude(end.y) > C;
 }
 
 // Joins neighbours along each side line, lines in key order, with their integer distance.
@@ -88,8 +99,8 @@ void joinSideNeighbours(const SideTable& sides, Adjacency& adjacency) {
 void addSideEdges(const VertexTable& table, Adjacency& adjacency) {
   SideTable vertical, horizontal;
   for (const auto& [p, v] : table) {
-    if (magnitude(p.y) <= magnitude(p.x)) vertical[p.x].push_back({p.y, v});
-    if (magnitude(p.x) <= magnitude(p.y)) horizontal[p.y].push_back({p.x, v});
+    if (wrappedMagnitude(p.y) <= wrappedMagnitude(p.x)) vertical[p.x].push_back({p.y, v});
+    if (wrappedMagnitude(p.x) <= wrappedMagnitude(p.y)) horizontal[p.y].push_back({p.x, v});
   }
   joinSideNeighbours(vertical, adjacency);
   joinSideNeighbours(horizontal, adjacency);
@@ -107,21 +118,21 @@ int answerTest() {
   // adds only the vertices the start/end line then adds in the same order, so such lines are
   // not read one by one.
   for (int32_t i = 0; i < n && std::cin; ++i) {
-    Segment passage = readSegment(std::cin);
-    auto [a, b] = addLineVertices(table, cornered, adjacency, passage, C);
-    double length = segmentLength(passage.a, passage.b);
+    Passage passage = readPassage(std::cin);
+    auto [a, b] = addLineVertices(table, cornered, adjacency, passage.a, passage.b, C);
+    double length = extendedLength(passage.a, passage.b);
     adjacency[a].push_back({b, length});
     adjacency[b].push_back({a, length});
   }
-  Segment ends = readSegment(std::cin);
-  auto [start, end] = addLineVertices(table, cornered, adjacency, ends, C);
-  if (outsideByMagnitude(ends, C)) {
+  const Point start = readPoint(std::cin), end = readPoint(std::cin);
+  auto [from, to] = addLineVertices(table, cornered, adjacency, start, end, C);
+  if (outsideByMagnitude(start, end, C)) {
     writeNoRoute();
     return 0;
   }
   addSideEdges(table, adjacency);
-  std::vector<double> dist = shortestDistances(adjacency, start, kUnreached, -1);
-  writeAnswer(dist[end], kNoRouteLimit);
+  std::vector<double> dist = shortestDistances(adjacency, from, kUnreached, -1);
+  writeAnswer(dist[to], kNoRouteLimit);
   return 0;
 }
 

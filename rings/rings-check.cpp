@@ -1,7 +1,14 @@
-// rings-check INPUT EXPECTED ANSWER: "-1" must meet "-1"; a distance is accepted within an
-// absolute or relative error of 1e-6. A shorter distance than the expected one is only a wrong
-// answer: the checker cannot tell a shorter route from a wrong one. Exit 0 accepted, 1 wrong,
-// 2 malformed, 3 judge error (see --help).
+// rings-check: judges a rings answer: "-1" against "-1", a distance within 1e-6
+//
+// Answers: rings-check INPUT EXPECTED ANSWER; one verdict line on standard output, exit status
+//   0 accepted, 1 wrong, 2 malformed, 3 judge error (checker.h, --help).
+// Method: the expected file and the answer must each hold one token, a finite decimal number;
+//   a distance is accepted within an absolute or relative error of 1e-6.
+// Cost: time and memory linear in the size of the files.
+// Right on: every answer that is "-1" or a distance.
+// Wrong or stops on: a distance shorter than the expected one is only a wrong answer: the
+//   checker cannot tell a shorter route from a wrong one. An expected file that is not one
+//   distance or "-1" is a judge error.
 #include <cmath>
 #include <cstdlib>
 

@@ -1,13 +1,23 @@
-// rings-testmaker: writes one random rings test for the arguments C (outer radius), n (passages)
-// and the order flag; the same arguments always give the same bytes.
+// rings-testmaker: writes one random rings test; the same arguments give the same bytes
+//
+// Answers: reads the arguments C (outer radius), n (passages) and the order flag; writes "n C",
+//   n passage lines joining neighbouring rings inside the structure, and a last line with one
+//   point inside the structure and one far outside (the inside point first when the flag is
+//   not 0).
 // Method: draws a ring (r = isqrt of a value in 1 … C², so larger rings are likelier) and a side
-// per passage, discarding full sides; then per side either shuffles the full position lists (a
-// crowded side) or draws distinct positions one by one (a sparse side); a swap draw per passage,
-// a shuffle of all passages, and finally the outside and inside points.
+//   per passage, discarding full sides; then per side either shuffles the full position lists
+//   (a crowded side) or draws distinct positions one by one (a sparse side); a swap draw per
+//   passage, a shuffle of all passages, and finally the outside and inside points. Every draw
+//   comes from random_source.h.
 // Cost: O(n log n) time and O(n) memory, except that filling a side of ring |C| takes about C²
-// draws per passage, so n near 4·C² costs about 8·|C|³ draws. Limited: n above 4·C² and
-// |C| ≥ 2^30 are refused with an error before anything is written; C = 0 with n > 0, C < 0 and
-// C ≥ 10^9 end in the random source's failure report (status 3) at the draw with an empty range.
+//   draws per passage, so n near 4·C² costs about 8·|C|³ draws.
+// Right on: 1 <= C < 10^9 with 0 <= n <= 4·C², and C = 0 with n = 0.
+// Wrong or stops on: fewer than two arguments: "rings-testmaker:21: check failed: argc >= 3"
+//   and status 1 before anything is written; exactly two: the test up to the passage lines,
+//   then "rings-testmaker:112: check failed: argc >= 4". n above 4·C², |C| >= 2^30 and a test
+//   too large for the memory available are refused with status 1 before anything is written.
+//   C = 0 with n > 0, C < 0 and C >= 10^9 end in the random source's failure report (status 3)
+//   at the draw with an empty range.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -22,16 +32,15 @@
 
 #include "fail.h"
 #include "memory.h"
+#include "point.h"
 #include "random_source.h"
 
 namespace {
 
+using namespace rings;
+
 constexpr int32_t kMaxCoordinate = 1000000000;
 constexpr int64_t kRadiusLimit = int64_t{1} << 30;
-
-struct Passage {
-  int32_t x1, y1, x2, y2;
-};
 
 // k passages on side s of ring r.
 struct SideCount {
@@ -55,8 +64,14 @@ uint64_t bytesHeld(int64_t radius, int64_t n) {
   return passages * sizeof(Passage) + countTable + sides + positions;
 }
 
-// The argument-count stops: `program:line: check failed: condition`, with the line numbers
-// these reports have always carried, after everything written so far.
+// The argument-count checks name a place as `program:line:`. The place is part of the report,
+// not a line of this file: judges' scripts and the recorded runs match these reports byte for
+// byte, so each check keeps its number however this source is laid out.
+constexpr int32_t kPlaceOfFirstArgumentCheck = 21;   // "argc >= 3", before anything is written
+constexpr int32_t kPlaceOfOrderArgumentCheck = 112;  // "argc >= 4", before the last line
+
+// The argument-count stops: `program:line: check failed: condition`, after everything written
+// so far.
 [[noreturn]] void failArgumentCheck(int32_t line, const char* condition) {
   std::fflush(stdout);
   std::fprintf(stderr, "%s:%d: check failed: %s\n", PROGRAM_NAME, line, condition);
@@ -83,7 +98,8 @@ void refuseImpossibleRequests(int32_t c, int32_t n) {
   if (radius >= kRadiusLimit)
     fail("outer radius " + std::to_string(c) + " is out of range: |C| must be below 2^30 = " +
          std::to_string(kRadiusLimit));
-  // With C = 0 the first draw fails in the random source instead, as it always has.
+  // C = 0 is left to the first draw: its empty range ends the run with the random source's report
+  // (status 3) after the first line, the stop the header documents for that request.
   if (c == 0 || n <= 0) return;
   const int64_t capacity = 4 * radius * radius;
   if (n > capacity)
@@ -171,10 +187,10 @@ std::pair<std::vector<int32_t>, std::vector<int32_t>> choosePositions(int32_t r,
 // ring r − 1). Sides 0 … 3 lie on x = r, y = −r, x = −r, y = r.
 Passage sidePassage(int32_t r, int32_t s, int32_t a, int32_t b) {
   switch (s) {
-    case 0: return {r, a - r, r - 1, b - r};
-    case 1: return {r - a, -r, r - b, 1 - r};
-    case 2: return {-r, r - a, 1 - r, r - b};
-    default: return {a - r, r, b - r, r - 1};
+    case 0: return {{r, a - r}, {r - 1, b - r}};
+    case 1: return {{r - a, -r}, {r - b, 1 - r}};
+    case 2: return {{-r, r - a}, {1 - r, r - b}};
+    default: return {{a - r, r}, {b - r, r - 1}};
   }
 }
 
@@ -186,10 +202,7 @@ std::vector<Passage> makePassages(const std::vector<SideCount>& sides, int32_t n
     const auto [outer, inner] = choosePositions(r, k);
     for (int32_t i = 0; i < k; ++i) {
       Passage passage = sidePassage(r, s, outer[i], inner[i]);
-      if (rnd.next(0, 1) == 1) {
-        std::swap(passage.x1, passage.x2);
-        std::swap(passage.y1, passage.y2);
-      }
+      if (rnd.next(0, 1) == 1) std::swap(passage.a, passage.b);
       passages.push_back(passage);
     }
   }
@@ -207,7 +220,7 @@ int32_t outsideCoordinate(int32_t c) {
 
 int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
-  if (argc < 3) failArgumentCheck(21, "argc >= 3");
+  if (argc < 3) failArgumentCheck(kPlaceOfFirstArgumentCheck, "argc >= 3");
   const int32_t c = atoiValue(argv[1]);
   const int32_t n = atoiValue(argv[2]);
   refuseImpossibleRequests(c, n);
@@ -215,13 +228,13 @@ int main(int argc, char* argv[]) {
 
   const std::vector<Passage> passages = stopIfOutOfMemory(
       "drawing the passages", 0, [c, n] { return makePassages(drawSideCounts(c, n), n); });
-  for (const Passage& p : passages) std::printf("%d %d %d %d\n", p.x1, p.y1, p.x2, p.y2);
+  for (const Passage& p : passages) std::printf("%d %d %d %d\n", p.a.x, p.a.y, p.b.x, p.b.y);
 
   const int32_t ox = outsideCoordinate(c);
   const int32_t oy = outsideCoordinate(c);
   const int32_t ix = rnd.next(-c, c);
   const int32_t iy = rnd.next(-c, c);
-  if (argc < 4) failArgumentCheck(112, "argc >= 4");
+  if (argc < 4) failArgumentCheck(kPlaceOfOrderArgumentCheck, "argc >= 4");
   if (atoiValue(argv[3]) != 0)
     std::printf("%d %d %d %d\n", ix, iy, ox, oy);
   else

@@ -1,10 +1,17 @@
-// rings-validate [--generated] [--NAME=LO..HI]... < INPUT: checks one rings input strictly.
-// Layout: line 1 "n C"; n lines "x1 y1 x2 y2", one passage each; last line "sx sy tx ty".
-// Rules: n >= 0, C >= 0, every coordinate at most 10^9 in magnitude; all signed 32-bit.
-// With --generated also the rules of generated tests: each passage joins a point of ring k to a
-// point of ring k - 1 with 1 <= k <= C (so it lies inside the structure), and one of S and T lies
-// inside the structure while the other has both coordinates' magnitudes in C + 1 ... 10^9.
+// rings-validate: checks one rings input strictly; with --generated, a generated test's rules too
+//
+// Answers: rings-validate [--generated] [--NAME=LO..HI]... < INPUT; nothing and status 0 when
+//   the input is valid, else one line "line L, token T: what is wrong" on standard error and
+//   status 1; status 2 on a bad command line (validator.h, --help).
+// Method: layout line 1 "n C", n lines "x1 y1 x2 y2", one passage each, last line "sx sy tx ty";
+//   rules n >= 0, C >= 0, every coordinate at most 10^9 in magnitude, all signed 32-bit. With
+//   --generated also: each passage joins a point of ring k to a point of ring k - 1 with
+//   1 <= k <= C, and one of S and T lies inside the structure while the other has both
+//   coordinates' magnitudes in C + 1 ... 10^9.
 // Cost: one pass, constant memory.
+// Right on: every input.
+// Wrong or stops on: stops at the first fault; the passages' geometry beyond their rings
+//   (crossings) is not checked.
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>

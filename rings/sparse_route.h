@@ -23,29 +23,20 @@
 #include "point.h"
 #include "wrap.h"
 
-// One input line of four numbers: a passage, or the start and end points.
-struct Segment {
-  Point a, b;
-};
-
-// Numbers missing at the end of the input read as 0.
-inline Segment readSegment(std::istream& in) {
-  Segment line;
-  in >> line.a.x >> line.a.y >> line.b.x >> line.b.y;
-  return line;
-}
+namespace rings {
 
 // One adjacency list per vertex: (neighbour vertex number, weight), in insertion order.
 using Adjacency = std::vector<std::vector<std::pair<int32_t, double>>>;
 
 // The 32-bit coordinate steps wrap around (wrap.h); inside the stated coordinate range
-// (magnitudes up to 10^9) none of them does.
+// (magnitudes up to 10^9) none of them does. Unlike magnitude() (point.h), the wrapped magnitude
+// stays signed: that of -2^31 is -2^31, which these solvers compare with C as it is.
 inline int32_t wrapNegate(int32_t a) { return wrapSub(0, a); }
-inline int32_t magnitude(int32_t a) { return a < 0 ? wrapNegate(a) : a; }
+inline int32_t wrappedMagnitude(int32_t a) { return a < 0 ? wrapNegate(a) : a; }
 
 // √((x1 − x2)² + (y1 − y2)²): 32-bit differences, an exact sum of squares (below 2^63 + 1, so it
 // fits unsigned 64 bits and the 64-bit significand), one long double root, rounded once.
-inline double segmentLength(Point a, Point b) {
+inline double extendedLength(Point a, Point b) {
   int64_t dx = wrapSub(a.x, b.x), dy = wrapSub(a.y, b.y);
   uint64_t sum = static_cast<uint64_t>(dx * dx) + static_cast<uint64_t>(dy * dy);
   long double root = std::sqrt(static_cast<long double>(sum));
@@ -99,3 +90,5 @@ inline void writeAnswer(double distance, double noRouteLimit) {
     std::cout << distance << '\n';
   }
 }
+
+}  // namespace rings

@@ -1,7 +1,13 @@
-// squares-a: the number of squares in an n by m grid, for many grids.
-// Method: closed form over k = min(n, m): n·m·k − n·k(k−1)/2 − m·k(k−1)/2 + (k−1)k(2k−1)/6,
-// with the two halvings as separate divisions. Cost: O(1) per grid. Correct for any order of
-// n and m while no product leaves the signed 64-bit range; beyond it the wrapped value.
+// squares-a: closed form over min(n, m); right for any order
+//
+// Answers: T, then T grids "n m" on standard input; the number of squares of cells of all sizes
+//   in each grid, one line per grid.
+// Method: closed form over k = min(n, m): n·m·k − n·k(k−1)/2 − m·k(k−1)/2 + (k−1)k(2k−1)/6, with
+//   the two halvings as separate divisions, in 64-bit arithmetic that wraps (squares_io.h).
+// Cost: O(1) time per grid, O(1) memory; the lines are not flushed one by one.
+// Right on: any order of n and m while no product leaves the signed 64-bit range.
+// Wrong or stops on: beyond that range, the wrapped value. A grid missing at the end of the input
+//   keeps the sides before it (0 and 0 at first). Never stops early.
 #include "squares_io.h"
 
 namespace {
@@ -17,4 +23,4 @@ int64_t countSquares(int64_t n, int64_t m) {
 
 }  // namespace
 
-int main() { return answerAllTests(countSquares, LineEnd::NewlineOnly); }
+int main() { return squares::answerAllTests(countSquares, squares::LineEnd::NewlineOnly); }

@@ -1,6 +1,13 @@
-// squares-b: the number of squares in an n by m grid, for many grids.
-// Method: put the smaller side first, then n(n+1)(3m−n+1)/6. Cost: O(1) per grid.
-// Correct for any order of n and m while no product leaves the signed 64-bit range.
+// squares-b: closed form after ordering the sides; right for any order
+//
+// Answers: T, then T grids "n m" on standard input; the number of squares of cells of all sizes
+//   in each grid, one line per grid.
+// Method: put the smaller side first, then n(n+1)(3m−n+1)/6 in 64-bit arithmetic that wraps
+//   (squares_io.h).
+// Cost: O(1) time per grid, O(1) memory; each line is flushed.
+// Right on: any order of n and m while no product leaves the signed 64-bit range.
+// Wrong or stops on: beyond that range, the wrapped value. A grid missing at the end of the input
+//   keeps the sides before it (0 and 0 at first). Never stops early.
 #include <utility>
 
 #include "squares_io.h"
@@ -14,4 +21,4 @@ int64_t countSquares(int64_t n, int64_t m) {
 
 }  // namespace
 
-int main() { return answerAllTests(countSquares, LineEnd::NewlineAndFlush); }
+int main() { return squares::answerAllTests(countSquares, squares::LineEnd::NewlineAndFlush); }

@@ -1,6 +1,13 @@
-// squares-check INPUT EXPECTED ANSWER: accepts an answer whose T counts are exactly the expected
-// ones; otherwise names the first count that differs. Exit 0 accepted, 1 wrong, 2 malformed,
-// 3 judge error (see --help).
+// squares-check: judges a squares answer: exactly the expected count of each grid
+//
+// Answers: squares-check INPUT EXPECTED ANSWER; one verdict line on standard output, exit status
+//   0 accepted, 1 wrong, 2 malformed, 3 judge error (checker.h, --help).
+// Method: reads T and the T grids from INPUT, then compares the answer's integer tokens with the
+//   T expected counts one by one, naming the first that differs.
+// Cost: time and memory linear in the size of the files.
+// Right on: every answer.
+// Wrong or stops on: a faulty INPUT, or an EXPECTED file without exactly T integers, is a judge
+//   error; the expected counts are taken as given, not recomputed.
 #include "checker.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,15 @@
-// squares-e: the number of squares in an n by m grid, for many grids.
-// Method: with n the smaller side, the sum over i = n … 1 of i·(i + m − n).
-// Cost: O(min(n, m)) per grid, so usable only for small sides. Correct for any order of n and m;
-// exact whenever the count itself fits in 64 bits.
+// squares-e: loop over square sizes; right, but slow on large sides
+//
+// Answers: T, then T grids "n m" on standard input; the number of squares of cells of all sizes
+//   in each grid, one line per grid.
+// Method: with n the smaller side, the sum over i = n … 1 of i·(i + m − n), in 64-bit arithmetic
+//   that wraps (squares_io.h).
+// Cost: O(min(n, m)) time per grid, so usable only for small sides; O(1) memory; each line is
+//   flushed.
+// Right on: any order of n and m; exact whenever the count itself fits in 64 bits.
+// Wrong or stops on: a count beyond 64 bits gives the wrapped value; a side of 0 or below gives
+//   0. A grid missing at the end of the input keeps the sides before it (0 and 0 at first).
+//   Never stops early.
 #include <utility>
 
 #include "squares_io.h"
@@ -19,4 +27,4 @@ int64_t countSquares(int64_t n, int64_t m) {
 
 }  // namespace
 
-int main() { return answerAllTests(countSquares, LineEnd::NewlineAndFlush); }
+int main() { return squares::answerAllTests(countSquares, squares::LineEnd::NewlineAndFlush); }

@@ -1,7 +1,13 @@
-// squares-validate [--NAME=LO..HI]... < INPUT: checks one squares input strictly.
-// Layout: T on line 1, then one line "n m" per grid, exactly T of them.
-// Rules: T >= 0, a signed 32-bit integer; n >= 0 and m >= 0, signed 64-bit integers.
+// squares-validate: checks one squares input strictly
+//
+// Answers: squares-validate [--NAME=LO..HI]... < INPUT; nothing and status 0 when the input is
+//   valid, else one line "line L, token T: what is wrong" on standard error and status 1;
+//   status 2 on a bad command line (validator.h, --help).
+// Method: layout T on line 1, then one line "n m" per grid, exactly T of them; rules T >= 0, a
+//   signed 32-bit integer; n >= 0 and m >= 0, signed 64-bit integers.
 // Cost: one pass, constant memory.
+// Right on: every input.
+// Wrong or stops on: stops at the first fault.
 #include "validator.h"
 
 namespace {

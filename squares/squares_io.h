@@ -7,6 +7,8 @@
 
 #include "wrap.h"
 
+namespace squares {
+
 enum class LineEnd { NewlineOnly, NewlineAndFlush };
 
 // Reads T, then answers each pair n m with count(n, m). A pair missing at the end of the input
@@ -28,3 +30,5 @@ int answerAllTests(Count count, LineEnd lineEnd) {
   }
   return 0;
 }
+
+}  // namespace squares

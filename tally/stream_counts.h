@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace tally {
+
 // Whether every later scan with "%d" must fail as the last one did: at the end of the input, or
 // before a character that no number starts with (a failed scan has already taken the spaces and
 // a lone sign before it, and leaves that character for the next scan).
@@ -34,3 +36,5 @@ void streamCounts(WriteItem writeItem) {
   }
   std::printf("\n");
 }
+
+}  // namespace tally

@@ -1,7 +1,13 @@
-// tally-c: writes the first m items of the expansion of n cumulative counts.
+// tally-c: builds the expansion in memory; any steps
+//
+// Answers: one tally test on standard input (m, n, then n cumulative counts); the first m items
+//   of the expansion, each followed by a space, then "\n".
 // Method: keeps all counts, builds the whole expansion in memory, then writes its prefix.
-// Cost: O(n + length of the expansion) time and memory. m beyond the expansion writes only what
-// the expansion holds; an expansion larger than the memory available is refused with an error.
+// Cost: O(n + length of the expansion) time and memory (4 bytes per count and per item).
+// Right on: any counts and any m up to the expansion's length.
+// Wrong or stops on: m beyond the expansion writes only what the expansion holds. Counts or an
+//   expansion larger than the memory available stop the run with status 1 and a message naming
+//   the size; a failed allocation stops it with "out of memory while ...".
 #include <algorithm>
 #include <cstdint>
 #include <iostream>

@@ -1,6 +1,13 @@
-// tally-check INPUT EXPECTED ANSWER: accepts an answer whose m items are exactly the expected
-// ones; otherwise names the first item that differs. Exit 0 accepted, 1 wrong, 2 malformed,
-// 3 judge error (see --help).
+// tally-check: judges a tally answer: exactly the expected m items
+//
+// Answers: tally-check INPUT EXPECTED ANSWER; one verdict line on standard output, exit status
+//   0 accepted, 1 wrong, 2 malformed, 3 judge error (checker.h, --help).
+// Method: reads m, n and the n counts from INPUT, then compares the answer's integer tokens with
+//   the expected m items one by one, naming the first that differs.
+// Cost: time and memory linear in the size of the files.
+// Right on: every answer.
+// Wrong or stops on: a faulty INPUT, or an EXPECTED file without exactly m integers, is a judge
+//   error; the expected items are taken as given, not recomputed from the counts.
 #include "checker.h"
 
 int main(int argc, char** argv) {

@@ -1,9 +1,14 @@
-// tally-validate [--NAME=LO..HI]... < INPUT: checks one tally input strictly.
-// Layout: line 1 "m n"; line 2 the n counts c1 ... cn (an empty line when n = 0).
-// Rules: n >= 0; the counts are cumulative: c1 >= 0 and never decreasing; m, the number of items
-// to write, is at most the length of the expansion, cn (0 when n = 0). All signed 32-bit. A range
-// given as --c applies to every count.
+// tally-validate: checks one tally input strictly
+//
+// Answers: tally-validate [--NAME=LO..HI]... < INPUT; nothing and status 0 when the input is
+//   valid, else one line "line L, token T: what is wrong" on standard error and status 1;
+//   status 2 on a bad command line (validator.h, --help).
+// Method: layout line 1 "m n", line 2 the n counts c1 ... cn (an empty line when n = 0); rules
+//   n >= 0, the counts cumulative (c1 >= 0 and never decreasing), m at most the length of the
+//   expansion, cn (0 when n = 0); all signed 32-bit. A range given as --c applies to every count.
 // Cost: one pass, constant memory.
+// Right on: every input.
+// Wrong or stops on: stops at the first fault.
 #include "validator.h"
 
 namespace {

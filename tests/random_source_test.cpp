@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "../rings/random_source.h"
+#include "rings/random_source.h"
 
 namespace {
+
+using namespace rings;
 
 // registerGen as a generator run with these arguments (after a program name) would call it.
 void registerWith(std::vector<std::string> args, int version = 1) {

@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "../common/memory.h"
+#include "common/memory.h"
 #include "support/run_program.h"
+#include "support/text.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Point {
   bool operator==(const Point& other) const { return x == other.x && y == other.y; }
 };
 
-struct Segment {
+struct Passage {
   Point a, b;
 };
 
@@ -65,7 +66,7 @@ bool onSegment(Point a, Point b, Point c) {
          c.y <= std::max(a.y, b.y);
 }
 
-bool touch(const Segment& p, const Segment& q) {
+bool touch(const Passage& p, const Passage& q) {
   int64_t d1 = orientation(q.a, q.b, p.a), d2 = orientation(q.a, q.b, p.b);
   int64_t d3 = orientation(p.a, p.b, q.a), d4 = orientation(p.a, p.b, q.b);
   if (d1 * d2 < 0 && d3 * d4 < 0) return true;
@@ -75,7 +76,7 @@ bool touch(const Segment& p, const Segment& q) {
 
 // The passage from corner (r, −r) to (r − 1, 1 − r), or from (−r, r) to (1 − r, r − 1), which two
 // sides of ring r can both make.
-bool isSharedCornerPassage(const Segment& p) {
+bool isSharedCornerPassage(const Passage& p) {
   Point outer = ringOf(p.a) > ringOf(p.b) ? p.a : p.b, inner = outer == p.a ? p.b : p.a;
   int64_t r = ringOf(outer);
   return (outer == Point{r, -r} && inner == Point{r - 1, 1 - r}) ||
@@ -84,7 +85,7 @@ bool isSharedCornerPassage(const Segment& p) {
 
 // Two passages may meet only in a common end point (not overlapping along a line), or be the same
 // shared corner passage twice.
-bool meetProperly(const Segment& p, const Segment& q) {
+bool meetProperly(const Passage& p, const Passage& q) {
   bool same = (p.a == q.a && p.b == q.b) || (p.a == q.b && p.b == q.a);
   if (same) return isSharedCornerPassage(p);
   if (!touch(p, q)) return true;
@@ -103,10 +104,10 @@ bool meetProperly(const Segment& p, const Segment& q) {
 void expectPassagesValid(const std::vector<std::vector<int64_t>>& lines, size_t first, size_t count,
                          int64_t radius, const std::string& context) {
   ASSERT_GE(lines.size(), first + count) << context;
-  std::vector<Segment> passages;
+  std::vector<Passage> passages;
   for (size_t i = first; i < first + count; ++i) {
     ASSERT_EQ(lines[i].size(), 4u) << "line " << i + 1 << " of " << context;
-    Segment passage{{lines[i][0], lines[i][1]}, {lines[i][2], lines[i][3]}};
+    Passage passage{{lines[i][0], lines[i][1]}, {lines[i][2], lines[i][3]}};
     int64_t outer = std::max(ringOf(passage.a), ringOf(passage.b));
     int64_t inner = std::min(ringOf(passage.a), ringOf(passage.b));
     EXPECT_TRUE(outer == inner + 1 && outer >= 1 && outer <= radius)
@@ -143,13 +144,6 @@ void expectCompleteTest(int64_t c, int64_t n, int64_t flag, const RunResult& run
   Point inside = flag != 0 ? first : second, outside = flag != 0 ? second : first;
   EXPECT_TRUE(insideStructure(inside, c)) << "inside point " << context;
   EXPECT_TRUE(validOutsidePoint(outside, c)) << "outside point " << context;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
 }
 
 TEST(RingsTestmaker, ReproducesEveryRecordedTestlibRun) {

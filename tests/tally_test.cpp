@@ -87,7 +87,7 @@ TEST(Tally, SeededCountsAgreeWithTheDefinition) {
     std::vector<int32_t> counts(random() % 30);
     bool unitSteps = round % 2 == 0;  // half the rounds stay within what tally-a accepts
     int32_t count = 0;
-    for (int32_t& c : counts) c = count += unitSteps ? random() % 2 : int32_t(random() % 9) - 3;
+    for (int32_t& c : counts) c = count += unitSteps ? int32_t(random() % 2) : int32_t(random() % 9) - 3;
     std::string expected = expansion(counts);
     std::string input = tallyInput(itemCount(expected), counts);
     EXPECT_EQ(runProgram("tally-b", input).out, expected + "\n") << shellLine("tally-b", input);

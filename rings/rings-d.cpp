@@ -1,4 +1,4 @@
-// rings-d: as rings-c, but joins points across a ring by straight chords
+// rings-d: as rings-c, but corners only from passage ends and straight chords across a ring
 //
 // Answers: one rings test on standard input; the length of a route from S to T, with 20
 //   significant digits, or "-1".

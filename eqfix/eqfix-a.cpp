@@ -13,6 +13,8 @@
 #include "fail.h"
 #include "search.h"
 
+using namespace eqfix;
+
 int main() {
   int32_t tests = 0;
   std::cin >> tests;
@@ -25,7 +27,7 @@ int main() {
                       [&] { std::cin >> n >> k >> p >> t >> s; });
     chooseOperators(operators, t, "=+*");
     std::cout << stopIfOutOfMemory("searching", test + 1,
-                                   [&] { return restoreEquation(test + 1, s, k, p, operators); })
+                                   [&] { return searchEquation(test + 1, s, k, p, operators); })
               << std::endl;
   }
   return 0;

@@ -14,26 +14,31 @@
 #include <string>
 #include <vector>
 
-#include "product_table_method.h"
-#include "residue_stages.h"
+#include "common_value.h"
+#include "eqfix_e_method.h"
+#include "eqfix_g_method.h"
+#include "memory_check.h"
 #include "search.h"
-#include "sum_table_method.h"
+#include "test_loop.h"
 
 namespace {
 
-struct Tests {
+using namespace eqfix;
+
+// The input's tests column by column, as read before any is answered.
+struct TestColumns {
   std::vector<int32_t> n, k, p, t;
   std::vector<std::string> s;
   size_t complete = 0;  // the tests read whole; the input ends before or inside the next one
 };
 
 // All tests, each missing one (the input ended) left with zero and empty entries.
-Tests readTests() {
+TestColumns readTests() {
   int32_t count = 0;
   std::cin >> count;
   const uint64_t size = count > 0 ? static_cast<uint64_t>(count) : 0;
   requireMemory(std::to_string(size) + " tests", size, 4 * sizeof(int32_t) + sizeof(std::string));
-  Tests tests{std::vector<int32_t>(size), std::vector<int32_t>(size), std::vector<int32_t>(size),
+  TestColumns tests{std::vector<int32_t>(size), std::vector<int32_t>(size), std::vector<int32_t>(size),
               std::vector<int32_t>(size), std::vector<std::string>(size)};
   for (size_t i = 0; i < size; ++i)
     if (std::cin >> tests.n[i] >> tests.k[i] >> tests.p[i] >> tests.t[i] >> tests.s[i])
@@ -42,7 +47,7 @@ Tests readTests() {
 }
 
 // The sum of all n, wrapping around as signed 32-bit arithmetic does.
-int32_t totalLength(const Tests& tests) {
+int32_t totalLength(const TestColumns& tests) {
   uint32_t total = 0;
   for (int32_t n : tests.n) total += static_cast<uint32_t>(n);
   return static_cast<int32_t>(total);
@@ -55,35 +60,32 @@ int32_t totalLength(const Tests& tests) {
 // cut cell each (the cut tables have (n + 1) · (k + 2) <= (n + 1)² cells).
 bool tablesCanAnswer(const EqfixTest& test, int32_t capacity, uint64_t bytesPerStretch) {
   if (test.p < 1) return false;
-  const std::string where = "test " + std::to_string(test.number) + ": ";
-  if (test.p > capacity)
-    fail(where + "the modulus " + std::to_string(test.p) + " is above " +
-         std::to_string(capacity) + ", the most residues this table method holds");
-  if (test.n > 0 && static_cast<size_t>(test.n) > test.s.size())
-    fail(where + "n = " + std::to_string(test.n) + " but the digit string has only " +
+  requireModulusAtMost(test, capacity, ", the most residues this table method holds");
+  if (lacksDigits(test))
+    fail(testPrefix(test) + "n = " + std::to_string(test.n) + " but the digit string has only " +
          std::to_string(test.s.size()) + " characters");
-  requireDigits(where, test.n, test.s);
+  requireDigits(test);
   if (test.k < 0 || test.k >= test.n) return false;
   const uint64_t cells = (static_cast<uint64_t>(test.n) + 1) * (static_cast<uint64_t>(test.n) + 1);
-  requireMemory(where + "the tables for n = " + std::to_string(test.n), cells,
+  requireMemory(testPrefix(test) + "the tables for n = " + std::to_string(test.n), cells,
                 bytesPerStretch + kCutCellBytes);
   return true;
 }
 
 std::string answerWithSums(const EqfixTest& test) {
   if (!tablesCanAnswer(test, kSumSetBits, kSumTableBytesPerStretch)) return "Fail";
-  return sumTableLine(test);
+  return eqfixGLine(test);
 }
 
 std::string answerWithProducts(const EqfixTest& test) {
   if (!tablesCanAnswer(test, kProductSetBits, productTableBytesPerStretch(test.p))) return "Fail";
-  return productTableLine(test);
+  return eqfixELine(test);
 }
 
 std::string answerBruteForce(size_t test, int32_t k, int32_t p, int32_t t, const std::string& s,
                              std::string& operators) {
   chooseOperators(operators, t, "=*+");
-  return restoreEquation(test, s, k, p, operators);
+  return searchEquation(test, s, k, p, operators);
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ std::string answerBruteForce(size_t test, int32_t k, int32_t p, int32_t t, const
 int main() {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
-  const Tests tests = stopIfOutOfMemory("reading the tests", 0, readTests);
+  const TestColumns tests = stopIfOutOfMemory("reading the tests", 0, readTests);
   const int32_t total = totalLength(tests);
   std::string operators;
   for (size_t i = 0; i < tests.s.size(); ++i) {

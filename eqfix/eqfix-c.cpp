@@ -12,7 +12,6 @@
 // the tables are made. Arithmetic is signed 32-bit, exact for p up to 46341; larger p is refused.
 // A test the input ends before or inside prints "Fail".
 #include <cstdint>
-#include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
@@ -21,7 +20,7 @@
 #include <vector>
 
 #include "fail.h"
-#include "memory.h"
+#include "memory_check.h"
 
 namespace {
 
@@ -55,17 +54,14 @@ struct ExpressionSearch {
 
 using Expression = bool (*)(ExpressionSearch&, int32_t, int32_t, int32_t);
 
+std::string testPrefix(int32_t test) { return "test " + std::to_string(test) + ": "; }
+
 [[noreturn]] void failTest(int32_t test, const std::string& message) {
-  fail("test " + std::to_string(test) + ": " + message);
+  fail(testPrefix(test) + message);
 }
 
-// Sizes below can pass 2^64 bytes (k, n and p all near 2^31), so they are kept in long double.
-void requireMemory(int32_t test, const std::string& what, long double bytes) {
-  if (bytes <= static_cast<long double>(availableMemoryBytes())) return;
-  char size[64];
-  std::snprintf(size, sizeof size, "%.1Lf GiB", bytes / (1024.0L * 1024.0L * 1024.0L));
-  failTest(test, what + " need " + size + ", more than the memory available");
-}
+// The sizes below can pass 2^64 bytes (k, n and p all near 2^31), so they are kept in long
+// double; they stay far below 2^127, as eqfix::requireMemory needs.
 
 // Each residue's list holds its pairs and a vector header, with an allocator header beside it.
 long double productPairsBytes(int32_t p) {
@@ -191,31 +187,31 @@ bool sumOfProductsExpression(ExpressionSearch& search, int32_t a, int32_t b, int
 }
 
 // `sideReach` and `sideStart` for c = 0..K sides, residues 0..p-1 and positions 0..n, flat.
-struct SideTables {
+struct ResidueCuts {
   int32_t p, n;
   std::vector<uint8_t> sideReach;
   std::vector<int32_t> sideStart;
 
-  size_t at(int64_t c, int32_t r, int32_t b) const {
+  size_t index(int64_t c, int32_t r, int32_t b) const {
     return (static_cast<size_t>(c) * p + r) * (n + 1) + b;
   }
 };
 
 // Every stretch and residue in increasing order, so the memo table ends up complete; a later
 // start overwrites an earlier one, so `sideStart` keeps the largest start.
-SideTables cutIntoSides(ExpressionSearch& search, Expression expression, int32_t n, int64_t sides) {
+ResidueCuts cutIntoSides(ExpressionSearch& search, Expression expression, int32_t n, int64_t sides) {
   const int32_t p = search.p;
   const size_t cells = static_cast<size_t>(sides + 1) * p * (n + 1);
-  SideTables table{p, n, std::vector<uint8_t>(cells, 0), std::vector<int32_t>(cells, 0)};
-  for (int32_t r = 0; r < p; ++r) table.sideReach[table.at(0, r, 0)] = 1;
+  ResidueCuts table{p, n, std::vector<uint8_t>(cells, 0), std::vector<int32_t>(cells, 0)};
+  for (int32_t r = 0; r < p; ++r) table.sideReach[table.index(0, r, 0)] = 1;
   for (int32_t a = 0; a < n; ++a) {
     for (int32_t b = a + 1; b <= n; ++b) {
       for (int32_t r = 0; r < p; ++r) {
         if (!expression(search, a, b, r)) continue;
         for (int64_t c = 1; c <= sides; ++c) {
-          if (!table.sideReach[table.at(c - 1, r, a)]) continue;
-          table.sideReach[table.at(c, r, b)] = 1;
-          table.sideStart[table.at(c, r, b)] = a;
+          if (!table.sideReach[table.index(c - 1, r, a)]) continue;
+          table.sideReach[table.index(c, r, b)] = 1;
+          table.sideStart[table.index(c, r, b)] = a;
         }
       }
     }
@@ -225,15 +221,15 @@ SideTables cutIntoSides(ExpressionSearch& search, Expression expression, int32_t
 
 // The smallest common value reached with all sides, the sides read back from the end, each
 // written as its stored text; "Fail" when no value is reached.
-std::string equationLine(const SideTables& table, const Memo& memo, int64_t sides) {
+std::string smallestValueLine(const ResidueCuts& table, const Memo& memo, int64_t sides) {
   const int32_t n = table.n;
   int32_t value = 0;
-  while (value < table.p && !table.sideReach[table.at(sides, value, n)]) ++value;
+  while (value < table.p && !table.sideReach[table.index(sides, value, n)]) ++value;
   if (value == table.p) return "Fail";
   std::vector<std::string> texts(sides);
   int32_t end = n;
   for (int64_t c = sides; c >= 1; --c) {
-    const int32_t start = table.sideStart[table.at(c, value, end)];
+    const int32_t start = table.sideStart[table.index(c, value, end)];
     texts[c - 1] = memo.at({start, end, value});
     end = start;
   }
@@ -252,7 +248,7 @@ void solveTest(int32_t test, Memos& memos) {
     return;
   }
   if (p < 1) failTest(test, "the modulus must be at least 1");
-  requireMemory(test, "the product pairs", productPairsBytes(p));
+  eqfix::requireMemory(testPrefix(test) + "the product pairs", productPairsBytes(p));
   if (p > kLargestExactModulus)
     failTest(test, "the modulus " + std::to_string(p) + " is above " +
                        std::to_string(kLargestExactModulus) + ", where 32-bit products wrap");
@@ -272,16 +268,17 @@ void solveTest(int32_t test, Memos& memos) {
     memos.productMemo.clear();
     memos.sumOfProductsMemo.clear();
   }
-  requireMemory(test, "the tables",
-                productPairsBytes(p) + (sumsOnly ? 1 : 2) * filledMemoBytes(n, p) +
-                    sideTableBytes(k, p, n) + heldMemoBytes(memos.sumMemo) +
-                    heldMemoBytes(memos.productMemo) + heldMemoBytes(memos.sumOfProductsMemo));
+  eqfix::requireMemory(testPrefix(test) + "the tables",
+                       productPairsBytes(p) + (sumsOnly ? 1 : 2) * filledMemoBytes(n, p) +
+                           sideTableBytes(k, p, n) + heldMemoBytes(memos.sumMemo) +
+                           heldMemoBytes(memos.productMemo) +
+                           heldMemoBytes(memos.sumOfProductsMemo));
   const std::string digits = s.substr(0, n);
   ExpressionSearch search{digits, p, productPairs, memos};
   const int64_t sides = static_cast<int64_t>(k) + 1;
   const Expression expression = sumsOnly ? sumExpression : sumOfProductsExpression;
-  const SideTables table = cutIntoSides(search, expression, n, sides);
-  std::cout << equationLine(table, sumsOnly ? memos.sumMemo : memos.sumOfProductsMemo, sides)
+  const ResidueCuts table = cutIntoSides(search, expression, n, sides);
+  std::cout << smallestValueLine(table, sumsOnly ? memos.sumMemo : memos.sumOfProductsMemo, sides)
             << '\n';
 }
 

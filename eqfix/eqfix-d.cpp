@@ -12,10 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "residue_stages.h"
-#include "term_level.h"
+#include "factor_residues.h"
+#include "rebuild.h"
+#include "stretch_sets.h"
+#include "term_sets.h"
+#include "test_loop.h"
 
 namespace {
+
+using namespace eqfix;
 
 constexpr int32_t kLargestModulus = int32_t(1) << 30;
 
@@ -24,16 +29,16 @@ struct PlusTables {
   ResidueTable lastPlus, leftSum;
 };
 
-// The term and side sets, the four residue tables and factorValue.
+// The term and side sets, the four residue tables and the factor residue.
 uint64_t bytesPerStretch(int32_t p) {
   return 2 * stretchSetBytes(p) + 4 * residueTableBytes(p) + sizeof(int64_t);
 }
 
-// Stage 2b, by increasing length: the stretch as one term, then for each split before its last
+// Side sets, by increasing length: the stretch as one term, then for each split before its last
 // term s[m..r], every pair of a side value of s[l..m-1] and a term value of s[m..r]. Later
 // writes replace earlier ones, so a value keeps its split furthest right and, there, its largest
 // left sum.
-PlusTables sideTables(const EqfixTest& test, const StretchSets& termSets, StretchSets& sideSets) {
+PlusTables fillSideSetsPairwise(const EqfixTest& test, const StretchSets& termSets, StretchSets& sideSets) {
   const int32_t n = test.n, p = test.p;
   PlusTables plus{ResidueTable(n, p), ResidueTable(n, p)};
   for (int32_t length = 1; length <= n; ++length) {
@@ -67,12 +72,12 @@ std::optional<LastPlus> lastPlusOf(const PlusTables& plus, int32_t a, int32_t r,
   return LastPlus{i, plus.leftSum(a, r, v)};
 }
 
-std::string restoreEquation(const EqfixTest& test) {
+std::string answerTest(const EqfixTest& test) {
   requireStretchTables(test, bytesPerStretch(test.p));
-  const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
+  const std::vector<std::vector<int64_t>> factorResidue = factorResidues<int64_t>(test);
   StretchSets termSets(test.n, test.p), sideSets(test.n, test.p);
-  const TimesTables times = termTables(test, factorValue, termSets);
-  const PlusTables plus = sideTables(test, termSets, sideSets);
+  const TimesTables times = fillTermSets(test, factorResidue, termSets);
+  const PlusTables plus = fillSideSetsPairwise(test, termSets, sideSets);
   std::optional<MarkedSides> marked =
       markSides(test, sideSets,
                 [&plus](int32_t a, int32_t r, int32_t v) { return lastPlusOf(plus, a, r, v); });
@@ -83,4 +88,4 @@ std::string restoreEquation(const EqfixTest& test) {
 
 }  // namespace
 
-int main() { return answerEachTest(kLargestModulus, restoreEquation); }
+int main() { return answerEachTest(kLargestModulus, answerTest); }

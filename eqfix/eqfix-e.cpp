@@ -8,16 +8,19 @@
 // memory about n² · (8p + 136) bytes. Limited to p <= 500 (stops with an error above).
 #include <string>
 
-#include "product_table_method.h"
-#include "residue_stages.h"
+#include "eqfix_e_method.h"
+#include "stretch_sets.h"
+#include "test_loop.h"
 
 namespace {
 
-std::string restoreEquation(const EqfixTest& test) {
+using namespace eqfix;
+
+std::string answerTest(const EqfixTest& test) {
   requireStretchTables(test, productTableBytesPerStretch(test.p));
-  return productTableLine(test);
+  return eqfixELine(test);
 }
 
 }  // namespace
 
-int main() { return answerEachTest(kProductSetBits, restoreEquation); }
+int main() { return answerEachTest(kProductSetBits, answerTest); }

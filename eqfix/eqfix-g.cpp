@@ -7,16 +7,19 @@
 // memory about 132 · n² bytes. Limited to p <= 1000 (stops with an error above). 32-bit residues.
 #include <string>
 
-#include "residue_stages.h"
-#include "sum_table_method.h"
+#include "eqfix_g_method.h"
+#include "stretch_sets.h"
+#include "test_loop.h"
 
 namespace {
 
-std::string restoreEquation(const EqfixTest& test) {
+using namespace eqfix;
+
+std::string answerTest(const EqfixTest& test) {
   requireStretchTables(test, kSumTableBytesPerStretch);
-  return sumTableLine(test);
+  return eqfixGLine(test);
 }
 
 }  // namespace
 
-int main() { return answerEachTest(kSumSetBits, restoreEquation); }
+int main() { return answerEachTest(kSumSetBits, answerTest); }

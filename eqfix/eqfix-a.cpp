@@ -27,7 +27,7 @@ int main() {
                       [&] { std::cin >> n >> k >> p >> t >> s; });
     chooseOperators(operators, t, "=+*");
     std::cout << stopIfOutOfMemory("searching", test + 1,
-                                   [&] { return searchEquation(test + 1, s, k, p, operators); })
+                                   [&] { return restoreEquation(test + 1, s, k, p, operators); })
               << std::endl;
   }
   return 0;

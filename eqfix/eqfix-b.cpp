@@ -85,7 +85,7 @@ std::string answerWithProducts(const EqfixTest& test) {
 std::string answerBruteForce(size_t test, int32_t k, int32_t p, int32_t t, const std::string& s,
                              std::string& operators) {
   chooseOperators(operators, t, "=*+");
-  return searchEquation(test, s, k, p, operators);
+  return restoreEquation(test, s, k, p, operators);
 }
 
 }  // namespace

@@ -74,9 +74,9 @@ std::optional<LastPlus> lastPlusOf(const PlusTables& plus, int32_t a, int32_t r,
 
 std::string answerTest(const EqfixTest& test) {
   requireStretchTables(test, bytesPerStretch(test.p));
-  const std::vector<std::vector<int64_t>> factorResidue = factorResidues<int64_t>(test);
+  const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
   StretchSets termSets(test.n, test.p), sideSets(test.n, test.p);
-  const TimesTables times = fillTermSets(test, factorResidue, termSets);
+  const TimesTables times = fillTermSets(test, factorValue, termSets);
   const PlusTables plus = fillSideSetsPairwise(test, termSets, sideSets);
   std::optional<MarkedSides> marked =
       markSides(test, sideSets,

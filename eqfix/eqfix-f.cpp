@@ -33,7 +33,7 @@ uint64_t bytesPerStretch(int32_t p) {
 // Side sets, by increasing length: the stretch as one factor, then each split before its last
 // factor s[m..r], added to every side value of s[l..m-1]. The later write wins, so lastPlus
 // keeps the split point furthest right.
-SumSideTables fillSideSetsWithLastPlus(const std::vector<std::vector<int64_t>>& factorResidue,
+SumSideTables fillSideSetsWithLastPlus(const std::vector<std::vector<int64_t>>& factorValue,
                                         int32_t n, int32_t p) {
   SumSideTables tables{StretchSets(n, p), ResidueTable(n, p)};
   const size_t words = tables.sideSets.words;
@@ -42,11 +42,11 @@ SumSideTables fillSideSetsWithLastPlus(const std::vector<std::vector<int64_t>>& 
       const int32_t r = l + length - 1;
       uint64_t* sides = tables.sideSets.wordsOf(l, r);
       int32_t* plus = &tables.lastPlus(l, r, 0);
-      const int64_t whole = factorResidue[l][r];
+      const int64_t whole = factorValue[l][r];
       sides[whole / 64] |= uint64_t(1) << (whole % 64);
       plus[whole] = -1;
       for (int32_t m = l + 1; m <= r; ++m) {
-        const int64_t last = factorResidue[m][r];
+        const int64_t last = factorValue[m][r];
         const uint64_t* left = tables.sideSets.wordsOf(l, m - 1);
         for (size_t word = 0; word < words; ++word) {
           for (uint64_t bits = left[word]; bits != 0; bits &= bits - 1) {
@@ -66,21 +66,21 @@ SumSideTables fillSideSetsWithLastPlus(const std::vector<std::vector<int64_t>>& 
 // The last "+" of s[a..r] as a side of value v, from lastPlus; the last factor's value taken off
 // gives the value left of it.
 std::optional<LastPlus> lastPlusOf(const SumSideTables& tables,
-                                   const std::vector<std::vector<int64_t>>& factorResidue, int32_t a,
+                                   const std::vector<std::vector<int64_t>>& factorValue, int32_t a,
                                    int32_t r, int32_t v) {
   const int32_t i = tables.lastPlus(a, r, v);
   if (i == -1) return std::nullopt;
-  const int32_t difference = v - static_cast<int32_t>(factorResidue[i + 1][r]);
+  const int32_t difference = v - static_cast<int32_t>(factorValue[i + 1][r]);
   return LastPlus{i, difference < 0 ? difference + tables.lastPlus.p : difference};
 }
 
 std::string answerTest(const EqfixTest& test) {
   requireStretchTables(test, bytesPerStretch(test.p));
-  const std::vector<std::vector<int64_t>> factorResidue = factorResidues<int64_t>(test);
-  const SumSideTables tables = fillSideSetsWithLastPlus(factorResidue, test.n, test.p);
+  const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
+  const SumSideTables tables = fillSideSetsWithLastPlus(factorValue, test.n, test.p);
   const std::optional<MarkedSides> marked =
       markSides(test, tables.sideSets, [&](int32_t a, int32_t r, int32_t v) {
-        return lastPlusOf(tables, factorResidue, a, r, v);
+        return lastPlusOf(tables, factorValue, a, r, v);
       });
   if (!marked) return "Fail";
   return equationLine(test, marked->marks);

@@ -1,6 +1,6 @@
 // eqfix-e's whole method, which eqfix-b's table method for tests with "*" also uses, so the two
 // print the same line: the equation with "=", "+" and, when t = 2, "*" from 500-bit residue sets.
-//   factor residues  factorResidues<int64_t>                    factor_residues.h
+//   factor residues  factorValues<int64_t>                    factor_residues.h
 //   term sets        fillTermSets, on 500-bit sets              term_sets.h
 //   side sets        fillProductSideSets: a side set grows by adding a whole term set, shifted,
 //                    per left side value
@@ -72,9 +72,9 @@ inline std::optional<LastPlus> lastProductPlus(const ProductSets& termSets,
 // The line for a test with 0 <= k < n, 1 <= p <= 500 and n digits at the start of s, whose
 // tables were checked to fit in memory.
 inline std::string eqfixELine(const EqfixTest& test) {
-  const std::vector<std::vector<int64_t>> factorResidue = factorResidues<int64_t>(test);
+  const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
   ProductSets termSets(test.n), sideSets(test.n);
-  const TimesTables times = fillTermSets(test, factorResidue, termSets);
+  const TimesTables times = fillTermSets(test, factorValue, termSets);
   fillProductSideSets(test, termSets, sideSets);
   std::optional<MarkedSides> marked =
       markSides(test, sideSets, [&](int32_t a, int32_t r, int32_t v) {

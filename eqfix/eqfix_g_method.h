@@ -1,6 +1,6 @@
 // eqfix-g's whole method, which eqfix-b's table method for tests without "*" also uses, so the
 // two print the same line: the equation with "=" and "+" only from 1000-bit residue sets.
-//   factor residues  factorResidues<int32_t>                    factor_residues.h
+//   factor residues  factorValues<int32_t>                    factor_residues.h
 //   side sets        fillSumSideSets: each stretch's side values a 1000-bit set, filled by
 //                    adding the last factor's value to a whole set with two shifts
 //   common value     findCommonValue, through markSides         common_value.h
@@ -32,21 +32,21 @@ using SumSets = FixedStretchSets<kSumSetBits>;  // values s[l..r] takes as a sid
 // Bytes per stretch of the tables: a side set and its factor residue.
 constexpr uint64_t kSumTableBytesPerStretch = sizeof(std::bitset<kSumSetBits>) + sizeof(int32_t);
 
-using FactorResidues32 = std::vector<std::vector<int32_t>>;
+using FactorValues32 = std::vector<std::vector<int32_t>>;
 
 // Side sets, by increasing length: the stretch as one factor, then for each split before the
 // last factor s[m..r], the side values of s[l..m-1] plus that factor's value, modulo p.
-inline SumSets fillSumSideSets(const FactorResidues32& factorResidue, int32_t n, int32_t p) {
+inline SumSets fillSumSideSets(const FactorValues32& factorValue, int32_t n, int32_t p) {
   const std::bitset<kSumSetBits> mask = fullMask<kSumSetBits>(p);
   SumSets sides(n);
   for (int32_t length = 1; length <= n; ++length) {
     for (int32_t l = 0; l + length <= n; ++l) {
       const int32_t r = l + length - 1;
       const size_t column = static_cast<size_t>(r);
-      sides.add(l, r, factorResidue[static_cast<size_t>(l)][column]);
+      sides.add(l, r, factorValue[static_cast<size_t>(l)][column]);
       for (int32_t m = l + 1; m <= r; ++m)
         orAddedModulo(sides.at(l, r), sides.at(l, m - 1),
-                      factorResidue[static_cast<size_t>(m)][column], p, mask);
+                      factorValue[static_cast<size_t>(m)][column], p, mask);
     }
   }
   return sides;
@@ -55,11 +55,11 @@ inline SumSets fillSumSideSets(const FactorResidues32& factorResidue, int32_t n,
 // The last "+" of s[a..r] as a side of value v: the gaps from right to left, the first where the
 // part left of the gap can take the value that remains after the factor right of it.
 inline std::optional<LastPlus> lastSumPlus(const SumSets& sides,
-                                           const FactorResidues32& factorResidue, int32_t p,
+                                           const FactorValues32& factorValue, int32_t p,
                                            int32_t a, int32_t r, int32_t v) {
   for (int32_t i = r - 1; i >= a; --i) {
     const int32_t u =
-        (v - factorResidue[static_cast<size_t>(i + 1)][static_cast<size_t>(r)] + p) % p;
+        (v - factorValue[static_cast<size_t>(i + 1)][static_cast<size_t>(r)] + p) % p;
     if (sides.has(a, i, u)) return LastPlus{i, u};
   }
   return std::nullopt;
@@ -68,11 +68,11 @@ inline std::optional<LastPlus> lastSumPlus(const SumSets& sides,
 // The line for a test with 0 <= k < n, 1 <= p <= 1000 and n digits at the start of s, whose
 // tables were checked to fit in memory.
 inline std::string eqfixGLine(const EqfixTest& test) {
-  const FactorResidues32 factorResidue = factorResidues<int32_t>(test);
-  const SumSets sides = fillSumSideSets(factorResidue, test.n, test.p);
+  const FactorValues32 factorValue = factorValues<int32_t>(test);
+  const SumSets sides = fillSumSideSets(factorValue, test.n, test.p);
   const std::optional<MarkedSides> marked =
       markSides(test, sides, [&](int32_t a, int32_t r, int32_t v) {
-        return lastSumPlus(sides, factorResidue, test.p, a, r, v);
+        return lastSumPlus(sides, factorValue, test.p, a, r, v);
       });
   if (!marked) return "Fail";
   return equationLine(test, marked->marks);

@@ -13,7 +13,7 @@ namespace eqfix {
 // reduced after each digit, in Value arithmetic (the caller picks a width in which
 // 10 · (p − 1) + 9 fits). n² steps.
 template <class Value>
-std::vector<std::vector<Value>> factorResidues(const EqfixTest& test) {
+std::vector<std::vector<Value>> factorValues(const EqfixTest& test) {
   const size_t n = static_cast<size_t>(test.n);
   std::vector<std::vector<Value>> value(n, std::vector<Value>(n, 0));
   for (size_t i = 0; i < n; ++i) {

@@ -16,8 +16,9 @@ using Wide = unsigned __int128;
 
 inline bool isOperator(char c) { return c == '=' || c == '+' || c == '*'; }
 
-// Value of one side ("+" separated terms of "*" separated factors) modulo p.
-inline uint64_t sideValue(const std::string& side, uint64_t p) {
+// Value of one side ("+" separated terms of "*" separated factors) modulo p, exact in 128 bits
+// where the solvers wrap: the judge must not share their overflow.
+inline uint64_t exactSideValue(const std::string& side, uint64_t p) {
   Wide sum = 0, term = 1, factor = 0;
   for (char c : side) {
     if (c == '+' || c == '*') {
@@ -63,7 +64,7 @@ inline std::string judgeEquation(const std::string& digits, int64_t k, uint64_t 
   size_t start = 0;
   for (size_t end = 0; end <= line.size(); ++end) {
     if (end == line.size() || line[end] == '=') {
-      values.push_back(sideValue(line.substr(start, end - start), p));
+      values.push_back(exactSideValue(line.substr(start, end - start), p));
       start = end + 1;
     }
   }

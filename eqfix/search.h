@@ -48,7 +48,7 @@ void splitBy(std::string_view text, char separator, Visit visit) {
 
 // A product of factors, each valued by Horner's rule; characters are valued as their code minus
 // the code of '0', whatever they are.
-inline int64_t wrappingTermValue(std::string_view term, int64_t p) {
+inline int64_t termValue(std::string_view term, int64_t p) {
   int64_t result = 1;
   splitBy(term, '*', [&](std::string_view factor) {
     int64_t value = 0;
@@ -58,10 +58,10 @@ inline int64_t wrappingTermValue(std::string_view term, int64_t p) {
   return result;
 }
 
-inline int64_t wrappingSideValue(std::string_view side, int64_t p) {
+inline int64_t sideValue(std::string_view side, int64_t p) {
   int64_t result = 0;
   splitBy(side, '+', [&](std::string_view term) {
-    result = wrapAdd(result, wrappingTermValue(term, p)) % p;
+    result = wrapAdd(result, termValue(term, p)) % p;
   });
   return result;
 }
@@ -82,7 +82,7 @@ inline bool isValidEquation(std::string_view candidate, int32_t k, int64_t p) {
   bool equal = true;
   splitBy(candidate, '=', [&](std::string_view side) {
     if (!equal) return;
-    const int64_t value = wrappingSideValue(side, p);
+    const int64_t value = sideValue(side, p);
     if (!firstValue) firstValue = value;
     equal = value == *firstValue;
   });
@@ -121,7 +121,7 @@ std::string searchPlacements(const std::string& s, const std::string& operators,
 // candidate of k + 1 sides gets its sides valued, so the run stops exactly when one exists;
 // otherwise (k < 0, k at least the length of s, or no "=" to make more sides) nothing is valued
 // and the search ends in "Fail".
-inline std::string searchEquation(size_t test, const std::string& s, int32_t k, int64_t p,
+inline std::string restoreEquation(size_t test, const std::string& s, int32_t k, int64_t p,
                                    const std::string& operators) {
   if (p == 0) {
     const std::string valued = searchPlacements(s, operators, [k](std::string_view candidate) {

@@ -4,7 +4,7 @@
 // (`lastTimes`) and the product left of it (`leftProduct`); and the "*" signs of the printed
 // terms read back from those tables.
 //
-//   fillTermSets(test, factorResidue, termSets)   fills termSets and gives TimesTables
+//   fillTermSets(test, factorValue, termSets)   fills termSets and gives TimesTables
 //   markTimes(times, termList, marks)   the rebuild's "*" signs of each printed term
 // Cost: n³ · p / 6 steps with products (t = 2), n² · p without; 8 · n² · p bytes for
 // `lastTimes` and `leftProduct`. Residues are below p <= 2^30, so a product of two fits 64 bits.
@@ -30,19 +30,19 @@ struct TimesTables {
 // ones, so a value keeps its split furthest right and, there, its largest left product.
 template <class Sets>
 TimesTables fillTermSets(const EqfixTest& test,
-                         const std::vector<std::vector<int64_t>>& factorResidue, Sets& termSets) {
+                         const std::vector<std::vector<int64_t>>& factorValue, Sets& termSets) {
   const int32_t n = test.n, p = test.p;
   TimesTables times{ResidueTable(n, p), ResidueTable(n, p)};
   for (int32_t length = 1; length <= n; ++length) {
     for (int32_t l = 0; l + length <= n; ++l) {
       const int32_t r = l + length - 1;
-      const auto& row = factorResidue[static_cast<size_t>(l)];
+      const auto& row = factorValue[static_cast<size_t>(l)];
       const int32_t whole = static_cast<int32_t>(row[static_cast<size_t>(r)]);
       termSets.add(l, r, whole);
       times.lastTimes(l, r, whole) = -1;
       if (test.t != 2) continue;
       for (int32_t m = l + 1; m <= r; ++m) {
-        const int64_t last = factorResidue[static_cast<size_t>(m)][static_cast<size_t>(r)];
+        const int64_t last = factorValue[static_cast<size_t>(m)][static_cast<size_t>(r)];
         for (int32_t u = 0; u < p; ++u) {
           if (!termSets.has(l, m - 1, u)) continue;
           const int32_t w = static_cast<int32_t>(u * last % p);

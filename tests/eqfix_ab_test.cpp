@@ -30,7 +30,7 @@ std::string firstValidInOrder(const std::string& digits, int64_t k, uint64_t p,
 }
 
 uint64_t commonValue(const std::string& line, uint64_t p) {
-  return eqfix_judge::sideValue(line.substr(0, line.find('=')), p);
+  return eqfix_judge::exactSideValue(line.substr(0, line.find('=')), p);
 }
 
 // The smallest value all sides share over every valid candidate, if there is one.

@@ -147,7 +147,7 @@ std::string preferredCandidate(const EqfixTest& test) {
         ++digit;
       }
     }
-    int64_t value = eqfix_judge::sideValue(line.substr(0, line.find('=')), test.p);
+    int64_t value = eqfix_judge::exactSideValue(line.substr(0, line.find('=')), test.p);
     bool better = !found || value < bestValue ||
                   (value == bestValue &&
                    (starts > bestStarts || (starts == bestStarts && pluses > bestPluses)));

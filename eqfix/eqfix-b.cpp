@@ -46,6 +46,18 @@ TestColumns readTests() {
   return tests;
 }
 
+// The dispatch: an input whose lengths add up to at most kLongestSearchedTotal is searched as
+// a whole; beyond it every test goes to a table method except one declaring n =
+// kAlwaysSearchedLength. The search prints its first candidate (trying "*" before "+"), the
+// tables the candidate of the smallest common value, so these numbers decide which line a test
+// gets: they are part of the output, not a speed setting.
+constexpr int32_t kLongestSearchedTotal = 10;
+constexpr int32_t kAlwaysSearchedLength = 4;
+
+bool goesToTables(int32_t total, const EqfixTest& test) {
+  return total > kLongestSearchedTotal && test.n != kAlwaysSearchedLength;
+}
+
 // The sum of all n, wrapping around as signed 32-bit arithmetic does.
 int32_t totalLength(const TestColumns& tests) {
   uint32_t total = 0;
@@ -102,7 +114,7 @@ int main() {
     std::string line;
     if (i >= tests.complete)
       line = "Fail";
-    else if (total > 10 && test.n != 4)
+    else if (goesToTables(total, test))
       line = stopIfOutOfMemory("building the tables", test.number, [&test] {
         return test.t == 2 ? answerWithProducts(test) : answerWithSums(test);
       });

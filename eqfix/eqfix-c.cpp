@@ -36,8 +36,11 @@ using ProductPairs = std::vector<std::vector<ResiduePair>>;
 using MemoKey = std::tuple<int32_t, int32_t, int32_t>;
 using Memo = std::map<MemoKey, std::string>;
 
-// Kept from test to test; each test empties the tables of the kind it uses before it starts, so
-// every stored text is determined by its key within that test alone.
+// Kept from test to test: a test empties only the tables of the kind it uses, before it starts,
+// so every stored text is determined by its key within that test alone, while the other kind's
+// tables keep what an earlier test left. That cannot change a line, but it is memory held, and
+// the memory check counts it: whether a test stops for memory can depend on the tests before it,
+// which is this solver's behaviour (one run's memory, not one test's).
 struct Memos {
   Memo sumMemo;            // "+" only
   Memo productMemo;        // "*" only

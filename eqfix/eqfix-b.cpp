@@ -1,14 +1,22 @@
-// eqfix-b: restores each equation, choosing the method from the lengths of all the input's digit
-// strings: when they add up to more than 10 (a signed 32-bit sum that wraps), every test with
-// n other than 4 goes to a table method (with "*" for t = 2, else "=" and "+" only), which prints
-// the equation of the smallest common side value with operators preferred to joined digits;
-// all other tests go to the exhaustive search, trying "*" before "+".
-// Reads all tests before answering; lines are not flushed one by one.
-// Limits: the sum method holds p up to 1000, the product method p up to 500; beyond them, with
-// fewer than n characters in s, or with a non-digit among them, the program stops with an error.
-// p below 1 or k outside 0 … n − 1 prints "Fail" on the table methods; p = 0 stops the search
-// with an error where a candidate has k + 1 sides to value, else it prints "Fail". Tests the
-// input ends before or inside print "Fail".
+// eqfix-b: search on short inputs, tables on long ones (p up to 1000; 500 with "*")
+//
+// Answers: T, then per test n k p t s, all read before any test is answered; prints per test an
+//   equation or "Fail", lines not flushed one by one.
+// Method: when the lengths of all digit strings add up to more than 10 (a signed 32-bit sum that
+//   wraps), every test with n other than 4 goes to a table method: eqfix-e's (eqfix_e_method.h)
+//   for t = 2, eqfix-g's (eqfix_g_method.h) for any other t, printing the equation of the
+//   smallest common side value with operators preferred to joined digits. All other tests go to
+//   the exhaustive search of eqfix-a (search.h) on s as read, trying "*" before "+" (t = 1:
+//   "=+", t = 2: "=*+", any other t: the previous searched test's operators).
+// Cost: the search 4^(n − 1) candidates of O(n); the tables as eqfix-e and eqfix-g; memory for
+//   all tests' digit strings at once.
+// Right on: the table methods for p up to 1000 without "*" and up to 500 with it; the search as
+//   eqfix-a.
+// Wrong or stops on: the table methods print "Fail" for p below 1 and for k outside 0 … n − 1;
+//   they stop on p above their capacity, on fewer than n characters in s, on a non-digit among
+//   them and on tables that do not fit in memory. The search stops on p = 0 where a candidate
+//   has k + 1 sides to value, else prints "Fail". Tests the input ends before or inside print
+//   "Fail". Any failed allocation stops with "out of memory".
 #include <cstdint>
 #include <iostream>
 #include <string>

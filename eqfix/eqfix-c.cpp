@@ -1,16 +1,21 @@
-// eqfix-c: restores each equation by a memoized search over digit stretches. For every stretch
-// s[a..b-1] and residue r it decides once whether the stretch can be written with "+" (t = 1) or
-// with "+" and "*" (any other t) so that its value is r, and keeps the first text found: the
-// plain number when it has the value, else the leftmost split point and, there, the smallest left
-// value (for products the first pair of `productPairs`). A table over all residues then cuts the
-// digits into k + 1 sides of one value; the smallest such value is printed, and each side starts
-// as far right as it can.
+// eqfix-c: memoized search: meant for small n and p
+//
+// Answers: T, then per test n k p t s; prints per test the equation of the smallest common side
+//   value with each side as far right as it can start, or "Fail". t = 1 allows "+", any other t
+//   "+" and "*".
+// Method: for every stretch s[a..b-1] and residue r it decides once whether the stretch can be
+//   written with the allowed signs so that its value is r, and keeps the first text found: the
+//   plain number when it has the value, else the leftmost split point and, there, the smallest
+//   left value (for products the first pair of `productPairs`). A table over all residues then
+//   cuts the digits into k + 1 sides of one value. Shares no answer logic with the table solvers.
 // Cost per test: p² product pairs (built for every test, also for t = 1); memo tables of
-// n(n+1)/2 · p keys of the chosen kind, each costing its split points times p memo look-ups; then
-// n(n+1)/2 · p · (k + 1) steps over side tables of (k + 2) · p · (n + 1) cells.
-// Limits: meant for small n and p, and nothing bounds them except memory, which is checked before
-// the tables are made. Arithmetic is signed 32-bit, exact for p up to 46341; larger p is refused.
-// A test the input ends before or inside prints "Fail".
+//   n(n+1)/2 · p keys of the chosen kind, each costing its split points times p memo look-ups;
+//   then n(n+1)/2 · p · (k + 1) steps over side tables of (k + 2) · p · (n + 1) cells.
+// Right on: small n and p, p up to 46341 (signed 32-bit arithmetic stays exact).
+// Wrong or stops on: stops on p below 1, p above 46341, a negative n, fewer than n characters in
+//   s, and product pairs or tables that would not fit in memory (checked before they are made);
+//   any failed allocation stops with "out of memory". A test the input ends before or inside
+//   prints "Fail"; k below 0 prints "Fail".
 #include <cstdint>
 #include <iostream>
 #include <map>

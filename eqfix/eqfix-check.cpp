@@ -1,9 +1,16 @@
-// eqfix-check INPUT EXPECTED ANSWER: judges the answer to every test by the rules of the equation
-// problem, with exact arithmetic for every modulus p from 1 to 2^63 - 1 (the signed 64-bit p the
-// solvers read). "Fail" is accepted only where the expected answer is "Fail"; an equation is
-// accepted when it is valid. Every expected equation is judged too. A valid equation where
-// "Fail" is expected is a judge error: the jury's answer is wrong. Exit 0 accepted, 1 wrong,
-// 2 malformed, 3 judge error (see --help).
+// eqfix-check: judges eqfix answers exactly (eqfix-check INPUT EXPECTED ANSWER)
+//
+// Answers: the input, the jury's expected answers and an answer; exit status 0 accepted, 1 wrong,
+//   2 malformed, 3 judge error, with one line saying why (see --help).
+// Method: every equation judged by the rules of the problem with the judge of judge.h, which
+//   shares nothing with the solvers: the digits in order, at most one allowed operator per gap,
+//   exactly k "=" and all sides equal modulo p. "Fail" is accepted only where "Fail" is expected;
+//   every expected equation is judged too.
+// Cost: linear in the sizes of the three files.
+// Right on: every modulus p from 1 to 2^63 − 1 (the signed 64-bit p the solvers read), with
+//   exact 128-bit arithmetic.
+// Wrong or stops on: a faulty input or expected file, or a valid answer where "Fail" is expected
+//   (the jury's answer is wrong), is a judge error naming the test.
 #include <cstdint>
 
 #include "checker.h"

@@ -1,12 +1,17 @@
-// eqfix-d: restores each equation with "=", "+" and, when t = 2, "*" (any other t: "=" and "+"
-// only, and then the line of eqfix-f); complete within that set: "Fail" exactly when no such
-// candidate is valid.
-// Method: for every stretch of digits, the residues it can take as a term and then as a side,
-// each a bit set of p bits, with the last "*" and "+" of each residue and the value left of it;
-// then the shared common-value search, and all signs read back from the tables without a search.
-// Cost: the side sets visit every pair of residues at every split point, n³ · p² / 6 steps (the
-// slow variant: for short strings and small moduli); memory about n² · (16p + p/4 + 8) bytes.
-// p up to 2^30 (stops with an error above), where a sum of two residues still fits 32 bits.
+// eqfix-d: residue tables with products: complete, slow in n^3 p^2
+//
+// Answers: T, then per test n k p t s; prints per test the equation with "=", "+" and, when
+//   t = 2, "*" (any other t: "=" and "+" only, and then the line of eqfix-f), or "Fail" exactly
+//   when no such candidate is valid.
+// Method: factor residues, term sets with `lastTimes`/`leftProduct`, side sets of p bits with
+//   `lastPlus`/`leftSum` built by visiting every pair of residues, the common-value search, and
+//   all signs read back from the tables without a search.
+// Cost: n³ · p² / 6 steps for the side sets (the slow variant: for short strings and small
+//   moduli); memory about n² · (16p + p/4 + 8) bytes.
+// Right on: every test with p up to 2^30, where a sum of two residues still fits 32 bits.
+// Wrong or stops on: k outside 0 … n − 1 or a test the input ends before or inside prints
+//   "Fail". Stops on p below 1 or above 2^30, fewer than n characters in s, a non-digit among
+//   them, tables that do not fit in memory, and a failed allocation ("out of memory").
 #include <cstdint>
 #include <optional>
 #include <string>

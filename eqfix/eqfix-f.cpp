@@ -1,10 +1,17 @@
-// eqfix-f: restores each equation with "=" and "+" only (t is read and ignored), complete within
-// those characters: "Fail" exactly when no such candidate is valid.
-// Method: for every stretch of digits, the set of residues it can take as a side (a bit set of p
-// bits) and, per residue, where its last "+" stands (`lastPlus`); then the shared common-value
-// search, and the "+" signs read back from `lastPlus` without a search.
-// Cost: time n³ · p for the side sets, up to p · n² · k for the search; memory about
-// n² · (4p + p/8 + 8) bytes, so any p from 1 up as far as memory allows. 64-bit residues.
+// eqfix-f: residue tables for sums: never inserts "*"
+//
+// Answers: T, then per test n k p t s (t is read and ignored); prints per test the equation with
+//   "=" and "+" only, or "Fail" exactly when no such candidate is valid.
+// Method: factor residues; for every stretch the side sets (p bits) and, per residue, where its
+//   last "+" stands (`lastPlus`); the common-value search; the "+" signs read back from
+//   `lastPlus` without a search.
+// Cost: n³ · p time for the side sets, up to p · n² · (k + 1) for the common-value search; memory
+//   about n² · (4p + p/8 + 8) bytes. 64-bit residues.
+// Right on: every test whose answer needs no "*", for any p from 1 up as far as memory allows.
+// Wrong or stops on: wrong ("Fail" or another line) where only a "*" makes an equation. k outside
+//   0 … n − 1 or a test the input ends before or inside prints "Fail". Stops on p below 1, fewer
+//   than n characters in s, a non-digit among them, tables that do not fit in memory, and a
+//   failed allocation ("out of memory").
 #include <cstdint>
 #include <optional>
 #include <string>

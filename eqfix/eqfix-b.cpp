@@ -46,8 +46,9 @@ TestColumns readTests() {
   std::cin >> count;
   const uint64_t size = count > 0 ? static_cast<uint64_t>(count) : 0;
   requireMemory(std::to_string(size) + " tests", size, 4 * sizeof(int32_t) + sizeof(std::string));
-  TestColumns tests{std::vector<int32_t>(size), std::vector<int32_t>(size), std::vector<int32_t>(size),
-              std::vector<int32_t>(size), std::vector<std::string>(size)};
+  TestColumns tests{std::vector<int32_t>(size), std::vector<int32_t>(size),
+                    std::vector<int32_t>(size), std::vector<int32_t>(size),
+                    std::vector<std::string>(size)};
   for (size_t i = 0; i < size; ++i)
     if (std::cin >> tests.n[i] >> tests.k[i] >> tests.p[i] >> tests.t[i] >> tests.s[i])
       tests.complete = i + 1;

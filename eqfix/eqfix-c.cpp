@@ -207,7 +207,8 @@ struct ResidueCuts {
 
 // Every stretch and residue in increasing order, so the memo table ends up complete; a later
 // start overwrites an earlier one, so `sideStart` keeps the largest start.
-ResidueCuts cutIntoSides(ExpressionSearch& search, Expression expression, int32_t n, int64_t sides) {
+ResidueCuts cutIntoSides(ExpressionSearch& search, Expression expression, int32_t n,
+                         int64_t sides) {
   const int32_t p = search.p;
   const size_t cells = static_cast<size_t>(sides + 1) * p * (n + 1);
   ResidueCuts table{p, n, std::vector<uint8_t>(cells, 0), std::vector<int32_t>(cells, 0)};

@@ -43,7 +43,8 @@ uint64_t bytesPerStretch(int32_t p) {
 // term s[m..r], every pair of a side value of s[l..m-1] and a term value of s[m..r]. Later
 // writes replace earlier ones, so a value keeps its split furthest right and, there, its largest
 // left sum.
-PlusTables fillSideSetsPairwise(const EqfixTest& test, const StretchSets& termSets, StretchSets& sideSets) {
+PlusTables fillSideSetsPairwise(const EqfixTest& test, const StretchSets& termSets,
+                                StretchSets& sideSets) {
   const int32_t n = test.n, p = test.p;
   PlusTables plus{ResidueTable(n, p), ResidueTable(n, p)};
   for (int32_t length = 1; length <= n; ++length) {

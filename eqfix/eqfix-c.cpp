@@ -1,18 +1,22 @@
-// eqfix-c: restores each equation by a memoized search over digit stretches. For every stretch
-// s[a..b-1] and residue r it decides once whether the stretch can be written with "+" (t = 1) or
-// with "+" and "*" (any other t) so that its value is r, and keeps the first text found: the
-// plain number when it has the value, else the leftmost split point and, there, the smallest left
-// value (for products the first pair of `productPairs`). A table over all residues then cuts the
-// digits into k + 1 sides of one value; the smallest such value is printed, and each side starts
-// as far right as it can.
+// eqfix-c: memoized search: meant for small n and p
+//
+// Answers: T, then per test n k p t s; prints per test the equation of the smallest common side
+//   value with each side as far right as it can start, or "Fail". t = 1 allows "+", any other t
+//   "+" and "*".
+// Method: for every stretch s[a..b-1] and residue r it decides once whether the stretch can be
+//   written with the allowed signs so that its value is r, and keeps the first text found: the
+//   plain number when it has the value, else the leftmost split point and, there, the smallest
+//   left value (for products the first pair of `productPairs`). A table over all residues then
+//   cuts the digits into k + 1 sides of one value. Shares no answer logic with the table solvers.
 // Cost per test: p² product pairs (built for every test, also for t = 1); memo tables of
-// n(n+1)/2 · p keys of the chosen kind, each costing its split points times p memo look-ups; then
-// n(n+1)/2 · p · (k + 1) steps over side tables of (k + 2) · p · (n + 1) cells.
-// Limits: meant for small n and p, and nothing bounds them except memory, which is checked before
-// the tables are made. Arithmetic is signed 32-bit, exact for p up to 46341; larger p is refused.
-// A test the input ends before or inside prints "Fail".
+//   n(n+1)/2 · p keys of the chosen kind, each costing its split points times p memo look-ups;
+//   then n(n+1)/2 · p · (k + 1) steps over side tables of (k + 2) · p · (n + 1) cells.
+// Right on: small n and p, p up to 46341 (signed 32-bit arithmetic stays exact).
+// Wrong or stops on: stops on p below 1, p above 46341, a negative n, fewer than n characters in
+//   s, and product pairs or tables that would not fit in memory (checked before they are made);
+//   any failed allocation stops with "out of memory". A test the input ends before or inside
+//   prints "Fail"; k below 0 prints "Fail".
 #include <cstdint>
-#include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
@@ -21,7 +25,7 @@
 #include <vector>
 
 #include "fail.h"
-#include "memory.h"
+#include "memory_check.h"
 
 namespace {
 
@@ -37,8 +41,11 @@ using ProductPairs = std::vector<std::vector<ResiduePair>>;
 using MemoKey = std::tuple<int32_t, int32_t, int32_t>;
 using Memo = std::map<MemoKey, std::string>;
 
-// Kept from test to test; each test empties the tables of the kind it uses before it starts, so
-// every stored text is determined by its key within that test alone.
+// Kept from test to test: a test empties only the tables of the kind it uses, before it starts,
+// so every stored text is determined by its key within that test alone, while the other kind's
+// tables keep what an earlier test left. That cannot change a line, but it is memory held, and
+// the memory check counts it: whether a test stops for memory can depend on the tests before it,
+// which is this solver's behaviour (one run's memory, not one test's).
 struct Memos {
   Memo sumMemo;            // "+" only
   Memo productMemo;        // "*" only
@@ -55,17 +62,14 @@ struct ExpressionSearch {
 
 using Expression = bool (*)(ExpressionSearch&, int32_t, int32_t, int32_t);
 
+std::string testPrefix(int32_t test) { return "test " + std::to_string(test) + ": "; }
+
 [[noreturn]] void failTest(int32_t test, const std::string& message) {
-  fail("test " + std::to_string(test) + ": " + message);
+  fail(testPrefix(test) + message);
 }
 
-// Sizes below can pass 2^64 bytes (k, n and p all near 2^31), so they are kept in long double.
-void requireMemory(int32_t test, const std::string& what, long double bytes) {
-  if (bytes <= static_cast<long double>(availableMemoryBytes())) return;
-  char size[64];
-  std::snprintf(size, sizeof size, "%.1Lf GiB", bytes / (1024.0L * 1024.0L * 1024.0L));
-  failTest(test, what + " need " + size + ", more than the memory available");
-}
+// The sizes below can pass 2^64 bytes (k, n and p all near 2^31), so they are kept in long
+// double; they stay far below 2^127, as eqfix::requireMemory needs.
 
 // Each residue's list holds its pairs and a vector header, with an allocator header beside it.
 long double productPairsBytes(int32_t p) {
@@ -191,31 +195,32 @@ bool sumOfProductsExpression(ExpressionSearch& search, int32_t a, int32_t b, int
 }
 
 // `sideReach` and `sideStart` for c = 0..K sides, residues 0..p-1 and positions 0..n, flat.
-struct SideTables {
+struct ResidueCuts {
   int32_t p, n;
   std::vector<uint8_t> sideReach;
   std::vector<int32_t> sideStart;
 
-  size_t at(int64_t c, int32_t r, int32_t b) const {
+  size_t index(int64_t c, int32_t r, int32_t b) const {
     return (static_cast<size_t>(c) * p + r) * (n + 1) + b;
   }
 };
 
 // Every stretch and residue in increasing order, so the memo table ends up complete; a later
 // start overwrites an earlier one, so `sideStart` keeps the largest start.
-SideTables cutIntoSides(ExpressionSearch& search, Expression expression, int32_t n, int64_t sides) {
+ResidueCuts cutIntoSides(ExpressionSearch& search, Expression expression, int32_t n,
+                         int64_t sides) {
   const int32_t p = search.p;
   const size_t cells = static_cast<size_t>(sides + 1) * p * (n + 1);
-  SideTables table{p, n, std::vector<uint8_t>(cells, 0), std::vector<int32_t>(cells, 0)};
-  for (int32_t r = 0; r < p; ++r) table.sideReach[table.at(0, r, 0)] = 1;
+  ResidueCuts table{p, n, std::vector<uint8_t>(cells, 0), std::vector<int32_t>(cells, 0)};
+  for (int32_t r = 0; r < p; ++r) table.sideReach[table.index(0, r, 0)] = 1;
   for (int32_t a = 0; a < n; ++a) {
     for (int32_t b = a + 1; b <= n; ++b) {
       for (int32_t r = 0; r < p; ++r) {
         if (!expression(search, a, b, r)) continue;
         for (int64_t c = 1; c <= sides; ++c) {
-          if (!table.sideReach[table.at(c - 1, r, a)]) continue;
-          table.sideReach[table.at(c, r, b)] = 1;
-          table.sideStart[table.at(c, r, b)] = a;
+          if (!table.sideReach[table.index(c - 1, r, a)]) continue;
+          table.sideReach[table.index(c, r, b)] = 1;
+          table.sideStart[table.index(c, r, b)] = a;
         }
       }
     }
@@ -225,15 +230,15 @@ SideTables cutIntoSides(ExpressionSearch& search, Expression expression, int32_t
 
 // The smallest common value reached with all sides, the sides read back from the end, each
 // written as its stored text; "Fail" when no value is reached.
-std::string equationLine(const SideTables& table, const Memo& memo, int64_t sides) {
+std::string smallestValueLine(const ResidueCuts& table, const Memo& memo, int64_t sides) {
   const int32_t n = table.n;
   int32_t value = 0;
-  while (value < table.p && !table.sideReach[table.at(sides, value, n)]) ++value;
+  while (value < table.p && !table.sideReach[table.index(sides, value, n)]) ++value;
   if (value == table.p) return "Fail";
   std::vector<std::string> texts(sides);
   int32_t end = n;
   for (int64_t c = sides; c >= 1; --c) {
-    const int32_t start = table.sideStart[table.at(c, value, end)];
+    const int32_t start = table.sideStart[table.index(c, value, end)];
     texts[c - 1] = memo.at({start, end, value});
     end = start;
   }
@@ -252,7 +257,7 @@ void solveTest(int32_t test, Memos& memos) {
     return;
   }
   if (p < 1) failTest(test, "the modulus must be at least 1");
-  requireMemory(test, "the product pairs", productPairsBytes(p));
+  eqfix::requireMemory(testPrefix(test) + "the product pairs", productPairsBytes(p));
   if (p > kLargestExactModulus)
     failTest(test, "the modulus " + std::to_string(p) + " is above " +
                        std::to_string(kLargestExactModulus) + ", where 32-bit products wrap");
@@ -272,16 +277,17 @@ void solveTest(int32_t test, Memos& memos) {
     memos.productMemo.clear();
     memos.sumOfProductsMemo.clear();
   }
-  requireMemory(test, "the tables",
-                productPairsBytes(p) + (sumsOnly ? 1 : 2) * filledMemoBytes(n, p) +
-                    sideTableBytes(k, p, n) + heldMemoBytes(memos.sumMemo) +
-                    heldMemoBytes(memos.productMemo) + heldMemoBytes(memos.sumOfProductsMemo));
+  eqfix::requireMemory(testPrefix(test) + "the tables",
+                       productPairsBytes(p) + (sumsOnly ? 1 : 2) * filledMemoBytes(n, p) +
+                           sideTableBytes(k, p, n) + heldMemoBytes(memos.sumMemo) +
+                           heldMemoBytes(memos.productMemo) +
+                           heldMemoBytes(memos.sumOfProductsMemo));
   const std::string digits = s.substr(0, n);
   ExpressionSearch search{digits, p, productPairs, memos};
   const int64_t sides = static_cast<int64_t>(k) + 1;
   const Expression expression = sumsOnly ? sumExpression : sumOfProductsExpression;
-  const SideTables table = cutIntoSides(search, expression, n, sides);
-  std::cout << equationLine(table, sumsOnly ? memos.sumMemo : memos.sumOfProductsMemo, sides)
+  const ResidueCuts table = cutIntoSides(search, expression, n, sides);
+  std::cout << smallestValueLine(table, sumsOnly ? memos.sumMemo : memos.sumOfProductsMemo, sides)
             << '\n';
 }
 

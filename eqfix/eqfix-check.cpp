@@ -1,9 +1,16 @@
-// eqfix-check INPUT EXPECTED ANSWER: judges the answer to every test by the rules of the equation
-// problem, with exact arithmetic for every modulus p from 1 to 2^63 - 1 (the signed 64-bit p the
-// solvers read). "Fail" is accepted only where the expected answer is "Fail"; an equation is
-// accepted when it is valid. Every expected equation is judged too. A valid equation where
-// "Fail" is expected is a judge error: the jury's answer is wrong. Exit 0 accepted, 1 wrong,
-// 2 malformed, 3 judge error (see --help).
+// eqfix-check: judges eqfix answers exactly (eqfix-check INPUT EXPECTED ANSWER)
+//
+// Answers: the input, the jury's expected answers and an answer; exit status 0 accepted, 1 wrong,
+//   2 malformed, 3 judge error, with one line saying why (see --help).
+// Method: every equation judged by the rules of the problem with the judge of judge.h, which
+//   shares nothing with the solvers: the digits in order, at most one allowed operator per gap,
+//   exactly k "=" and all sides equal modulo p. "Fail" is accepted only where "Fail" is expected;
+//   every expected equation is judged too.
+// Cost: linear in the sizes of the three files.
+// Right on: every modulus p from 1 to 2^63 − 1 (the signed 64-bit p the solvers read), with
+//   exact 128-bit arithmetic.
+// Wrong or stops on: a faulty input or expected file, or a valid answer where "Fail" is expected
+//   (the jury's answer is wrong), is a judge error naming the test.
 #include <cstdint>
 
 #include "checker.h"
@@ -11,17 +18,17 @@
 
 namespace {
 
-struct EquationTest {
+struct EqfixTest {
   int64_t k = 0, p = 0, t = 0;
   std::string s;
 };
 
-std::vector<EquationTest> readTests(InputValues input) {
+std::vector<EqfixTest> readTests(InputValues input) {
   int64_t count = input.integer("T", 0);
-  std::vector<EquationTest> tests;
+  std::vector<EqfixTest> tests;
   for (int64_t i = 0; i < count; ++i) {
     input.where = "test " + std::to_string(i + 1) + ": ";
-    EquationTest test;
+    EqfixTest test;
     int64_t n = input.integer("n", 1);
     test.k = input.integer("k", 0);
     test.p = input.integer("p", 1);
@@ -43,14 +50,14 @@ bool isEquationText(const std::string& token) {
 }
 
 // Why the equation is not valid for the test, or empty when it is.
-std::string problemWith(const EquationTest& test, const std::string& equation) {
+std::string problemWith(const EqfixTest& test, const std::string& equation) {
   return eqfix_judge::judgeEquation(test.s, test.k, static_cast<uint64_t>(test.p),
                                     test.t == 1 ? "=+" : "=+*", equation);
 }
 
 // The expected answers: one per test, each "Fail" or a valid equation.
 std::vector<std::string> readExpected(const CheckFiles& files,
-                                      const std::vector<EquationTest>& tests) {
+                                      const std::vector<EqfixTest>& tests) {
   std::vector<std::string> expected = tokens(files.expected);
   if (expected.size() != tests.size())
     faultyExpected(files, std::to_string(expected.size()) + " answers for " +
@@ -72,7 +79,7 @@ int main(int argc, char** argv) {
       "Judges each test's answer: \"Fail\" only where \"Fail\" is expected, otherwise a valid\n"
       "equation (any one), for every p from 1 to 2^63 - 1. An expected equation that is not\n"
       "valid, or a valid answer where \"Fail\" is expected, is a judge error naming the test.\n");
-  std::vector<EquationTest> tests = readTests(InputValues(files.inputPath, files.input));
+  std::vector<EqfixTest> tests = readTests(InputValues(files.inputPath, files.input));
   std::vector<std::string> expected = readExpected(files, tests);
   std::vector<std::string> answer = tokens(files.answer);
   for (size_t i = 0; i < answer.size(); ++i)

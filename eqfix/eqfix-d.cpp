@@ -1,21 +1,31 @@
-// eqfix-d: restores each equation with "=", "+" and, when t = 2, "*" (any other t: "=" and "+"
-// only, and then the line of eqfix-f); complete within that set: "Fail" exactly when no such
-// candidate is valid.
-// Method: for every stretch of digits, the residues it can take as a term and then as a side,
-// each a bit set of p bits, with the last "*" and "+" of each residue and the value left of it;
-// then the shared common-value search, and all signs read back from the tables without a search.
-// Cost: the side sets visit every pair of residues at every split point, n³ · p² / 6 steps (the
-// slow variant: for short strings and small moduli); memory about n² · (16p + p/4 + 8) bytes.
-// p up to 2^30 (stops with an error above), where a sum of two residues still fits 32 bits.
+// eqfix-d: residue tables with products: complete, slow in n^3 p^2
+//
+// Answers: T, then per test n k p t s; prints per test the equation with "=", "+" and, when
+//   t = 2, "*" (any other t: "=" and "+" only, and then the line of eqfix-f), or "Fail" exactly
+//   when no such candidate is valid.
+// Method: factor residues, term sets with `lastTimes`/`leftProduct`, side sets of p bits with
+//   `lastPlus`/`leftSum` built by visiting every pair of residues, the common-value search, and
+//   all signs read back from the tables without a search.
+// Cost: n³ · p² / 6 steps for the side sets (the slow variant: for short strings and small
+//   moduli); memory about n² · (16p + p/4 + 8) bytes.
+// Right on: every test with p up to 2^30, where a sum of two residues still fits 32 bits.
+// Wrong or stops on: k outside 0 … n − 1 or a test the input ends before or inside prints
+//   "Fail". Stops on p below 1 or above 2^30, fewer than n characters in s, a non-digit among
+//   them, tables that do not fit in memory, and a failed allocation ("out of memory").
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "residue_stages.h"
-#include "term_level.h"
+#include "factor_residues.h"
+#include "rebuild.h"
+#include "stretch_sets.h"
+#include "term_sets.h"
+#include "test_loop.h"
 
 namespace {
+
+using namespace eqfix;
 
 constexpr int32_t kLargestModulus = int32_t(1) << 30;
 
@@ -24,16 +34,17 @@ struct PlusTables {
   ResidueTable lastPlus, leftSum;
 };
 
-// The term and side sets, the four residue tables and factorValue.
+// The term and side sets, the four residue tables and the factor residue.
 uint64_t bytesPerStretch(int32_t p) {
   return 2 * stretchSetBytes(p) + 4 * residueTableBytes(p) + sizeof(int64_t);
 }
 
-// Stage 2b, by increasing length: the stretch as one term, then for each split before its last
+// Side sets, by increasing length: the stretch as one term, then for each split before its last
 // term s[m..r], every pair of a side value of s[l..m-1] and a term value of s[m..r]. Later
 // writes replace earlier ones, so a value keeps its split furthest right and, there, its largest
 // left sum.
-PlusTables sideTables(const EqfixTest& test, const StretchSets& termSets, StretchSets& sideSets) {
+PlusTables fillSideSetsPairwise(const EqfixTest& test, const StretchSets& termSets,
+                                StretchSets& sideSets) {
   const int32_t n = test.n, p = test.p;
   PlusTables plus{ResidueTable(n, p), ResidueTable(n, p)};
   for (int32_t length = 1; length <= n; ++length) {
@@ -67,12 +78,12 @@ std::optional<LastPlus> lastPlusOf(const PlusTables& plus, int32_t a, int32_t r,
   return LastPlus{i, plus.leftSum(a, r, v)};
 }
 
-std::string restoreEquation(const EqfixTest& test) {
+std::string answerTest(const EqfixTest& test) {
   requireStretchTables(test, bytesPerStretch(test.p));
   const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
   StretchSets termSets(test.n, test.p), sideSets(test.n, test.p);
-  const TimesTables times = termTables(test, factorValue, termSets);
-  const PlusTables plus = sideTables(test, termSets, sideSets);
+  const TimesTables times = fillTermSets(test, factorValue, termSets);
+  const PlusTables plus = fillSideSetsPairwise(test, termSets, sideSets);
   std::optional<MarkedSides> marked =
       markSides(test, sideSets,
                 [&plus](int32_t a, int32_t r, int32_t v) { return lastPlusOf(plus, a, r, v); });
@@ -83,4 +94,4 @@ std::string restoreEquation(const EqfixTest& test) {
 
 }  // namespace
 
-int main() { return answerEachTest(kLargestModulus, restoreEquation); }
+int main() { return answerEachTest(kLargestModulus, answerTest); }

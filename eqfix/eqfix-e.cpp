@@ -1,23 +1,29 @@
-// eqfix-e: the line of eqfix-d for every modulus up to 500: equations with "=", "+" and, when
-// t = 2, "*" (any other t: "=" and "+" only), "Fail" exactly when no such candidate is valid.
-// Method: the term sets and "*" tables of eqfix-d, but every residue set a 500-bit set; a side
-// set grows by adding a whole term set, shifted, per left side value, and no table of "+"
-// positions is kept: each side's "+" signs are found from right to left by a scan over the
-// values the part left of a gap can take.
+// eqfix-e: as eqfix-d on 500-bit sets: p up to 500
+//
+// Answers: the line of eqfix-d for every modulus up to 500: equations with "=", "+" and, when
+//   t = 2, "*" (any other t: "=" and "+" only), "Fail" exactly when no such candidate is valid.
+// Method: eqfix_e_method.h: the term sets of eqfix-d on 500-bit sets; a side set grows by adding
+//   a whole term set, shifted, per left side value; the common-value search; each side's "+"
+//   signs found from right to left by a scan over the values the part left of a gap can take.
 // Cost: n³ · p / 6 shift pairs on 500-bit sets at most, and p steps per gap in the rebuild;
-// memory about n² · (8p + 136) bytes. Limited to p <= 500 (stops with an error above).
+//   memory about n² · (8p + 136) bytes.
+// Right on: every test with p up to 500.
+// Wrong or stops on: as eqfix-d, with 500 in place of 2^30 as the largest modulus.
 #include <string>
 
-#include "product_table_method.h"
-#include "residue_stages.h"
+#include "eqfix_e_method.h"
+#include "stretch_sets.h"
+#include "test_loop.h"
 
 namespace {
 
-std::string restoreEquation(const EqfixTest& test) {
+using namespace eqfix;
+
+std::string answerTest(const EqfixTest& test) {
   requireStretchTables(test, productTableBytesPerStretch(test.p));
-  return productTableLine(test);
+  return eqfixELine(test);
 }
 
 }  // namespace
 
-int main() { return answerEachTest(kProductSetBits, restoreEquation); }
+int main() { return answerEachTest(kProductSetBits, answerTest); }

@@ -1,22 +1,34 @@
-// eqfix-f: restores each equation with "=" and "+" only (t is read and ignored), complete within
-// those characters: "Fail" exactly when no such candidate is valid.
-// Method: for every stretch of digits, the set of residues it can take as a side (a bit set of p
-// bits) and, per residue, where its last "+" stands (`lastPlus`); then the shared common-value
-// search, and the "+" signs read back from `lastPlus` without a search.
-// Cost: time n³ · p for the side sets, up to p · n² · k for the search; memory about
-// n² · (4p + p/8 + 8) bytes, so any p from 1 up as far as memory allows. 64-bit residues.
+// eqfix-f: residue tables for sums: never inserts "*"
+//
+// Answers: T, then per test n k p t s (t is read and ignored); prints per test the equation with
+//   "=" and "+" only, or "Fail" exactly when no such candidate is valid.
+// Method: factor residues; for every stretch the side sets (p bits) and, per residue, where its
+//   last "+" stands (`lastPlus`); the common-value search; the "+" signs read back from
+//   `lastPlus` without a search.
+// Cost: n³ · p time for the side sets, up to p · n² · (k + 1) for the common-value search; memory
+//   about n² · (4p + p/8 + 8) bytes. 64-bit residues.
+// Right on: every test whose answer needs no "*", for any p from 1 up as far as memory allows.
+// Wrong or stops on: wrong ("Fail" or another line) where only a "*" makes an equation. k outside
+//   0 … n − 1 or a test the input ends before or inside prints "Fail". Stops on p below 1, fewer
+//   than n characters in s, a non-digit among them, tables that do not fit in memory, and a
+//   failed allocation ("out of memory").
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "residue_stages.h"
+#include "factor_residues.h"
+#include "rebuild.h"
+#include "stretch_sets.h"
+#include "test_loop.h"
 
 namespace {
 
+using namespace eqfix;
+
 // sideSets: a set of p bits per stretch; lastPlus: per stretch and residue, the digit after
 // which the last "+" stands (−1: one factor).
-struct SideTables {
+struct SumSideTables {
   StretchSets sideSets;
   ResidueTable lastPlus;
 };
@@ -25,11 +37,12 @@ uint64_t bytesPerStretch(int32_t p) {
   return stretchSetBytes(p) + residueTableBytes(p) + sizeof(int64_t);
 }
 
-// Stage 2, by increasing length: the stretch as one factor, then each split before its last
+// Side sets, by increasing length: the stretch as one factor, then each split before its last
 // factor s[m..r], added to every side value of s[l..m-1]. The later write wins, so lastPlus
 // keeps the split point furthest right.
-SideTables sideTables(const std::vector<std::vector<int64_t>>& factorValue, int32_t n, int32_t p) {
-  SideTables tables{StretchSets(n, p), ResidueTable(n, p)};
+SumSideTables fillSideSetsWithLastPlus(const std::vector<std::vector<int64_t>>& factorValue,
+                                        int32_t n, int32_t p) {
+  SumSideTables tables{StretchSets(n, p), ResidueTable(n, p)};
   const size_t words = tables.sideSets.words;
   for (int32_t length = 1; length <= n; ++length) {
     for (int32_t l = 0; l + length <= n; ++l) {
@@ -59,7 +72,7 @@ SideTables sideTables(const std::vector<std::vector<int64_t>>& factorValue, int3
 
 // The last "+" of s[a..r] as a side of value v, from lastPlus; the last factor's value taken off
 // gives the value left of it.
-std::optional<LastPlus> lastPlusOf(const SideTables& tables,
+std::optional<LastPlus> lastPlusOf(const SumSideTables& tables,
                                    const std::vector<std::vector<int64_t>>& factorValue, int32_t a,
                                    int32_t r, int32_t v) {
   const int32_t i = tables.lastPlus(a, r, v);
@@ -68,10 +81,10 @@ std::optional<LastPlus> lastPlusOf(const SideTables& tables,
   return LastPlus{i, difference < 0 ? difference + tables.lastPlus.p : difference};
 }
 
-std::string restoreEquation(const EqfixTest& test) {
+std::string answerTest(const EqfixTest& test) {
   requireStretchTables(test, bytesPerStretch(test.p));
   const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
-  const SideTables tables = sideTables(factorValue, test.n, test.p);
+  const SumSideTables tables = fillSideSetsWithLastPlus(factorValue, test.n, test.p);
   const std::optional<MarkedSides> marked =
       markSides(test, tables.sideSets, [&](int32_t a, int32_t r, int32_t v) {
         return lastPlusOf(tables, factorValue, a, r, v);
@@ -82,4 +95,4 @@ std::string restoreEquation(const EqfixTest& test) {
 
 }  // namespace
 
-int main() { return answerEachTest(INT32_MAX, restoreEquation); }
+int main() { return answerEachTest(INT32_MAX, answerTest); }

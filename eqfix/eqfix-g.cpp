@@ -1,22 +1,30 @@
-// eqfix-g: the line of eqfix-f for every modulus up to 1000: equations with "=" and "+" only
-// (t is read and ignored), "Fail" exactly when no such candidate is valid.
-// Method: each stretch's side values as a 1000-bit set, filled by adding the last factor's value
-// to a whole set with two shifts; no table of "+" positions: each side's "+" signs are found
-// from right to left by testing whether the part left of a gap can take what remains.
-// Cost: n³/6 shift pairs on 1000-bit sets whatever p is, up to p · n² · k for the search,
-// memory about 132 · n² bytes. Limited to p <= 1000 (stops with an error above). 32-bit residues.
+// eqfix-g: as eqfix-f on 1000-bit sets: p up to 1000
+//
+// Answers: the line of eqfix-f for every modulus up to 1000: equations with "=" and "+" only
+//   (t is read and ignored), "Fail" exactly when no such candidate is valid.
+// Method: eqfix_g_method.h: each stretch's side values as a 1000-bit set, filled by adding the
+//   last factor's value to a whole set with two shifts; the common-value search; no table of "+"
+//   positions: each side's "+" signs are found from right to left by testing whether the part
+//   left of a gap can take what remains.
+// Cost: n³/6 shift pairs on 1000-bit sets whatever p is, up to p · n² · (k + 1) for the search;
+//   memory about 132 · n² bytes. 32-bit residues.
+// Right on: every test whose answer needs no "*", with p up to 1000.
+// Wrong or stops on: as eqfix-f, and stops on p above 1000.
 #include <string>
 
-#include "residue_stages.h"
-#include "sum_table_method.h"
+#include "eqfix_g_method.h"
+#include "stretch_sets.h"
+#include "test_loop.h"
 
 namespace {
 
-std::string restoreEquation(const EqfixTest& test) {
+using namespace eqfix;
+
+std::string answerTest(const EqfixTest& test) {
   requireStretchTables(test, kSumTableBytesPerStretch);
-  return sumTableLine(test);
+  return eqfixGLine(test);
 }
 
 }  // namespace
 
-int main() { return answerEachTest(kSumSetBits, restoreEquation); }
+int main() { return answerEachTest(kSumSetBits, answerTest); }

@@ -1,8 +1,13 @@
-// eqfix-validate [--NAME=LO..HI]... < INPUT: checks one eqfix input strictly.
-// Layout: T on line 1, then one line "n k p t s" per test, exactly T of them.
-// Rules: T >= 0; n >= 1; k >= 0; p >= 1; t is 1 or 2; s is exactly n digits. Every number is a
-// signed 32-bit integer, the width in which all solvers but eqfix-a read p.
+// eqfix-validate: checks one eqfix input strictly (eqfix-validate [--NAME=LO..HI]... < INPUT)
+//
+// Answers: one input on standard input; status 0 when it keeps every rule, else status 1 and
+//   one line naming the first fault (status 2 for a bad command line).
+// Method: T on line 1, then one line "n k p t s" per test, exactly T of them, read token by
+//   token with validator.h.
 // Cost: one pass, memory for one digit string.
+// Right on: the rules T >= 0; n >= 1; k >= 0; p >= 1; t is 1 or 2; s is exactly n digits; every
+//   number a signed 32-bit integer, the width in which all solvers but eqfix-a read p.
+// Wrong or stops on: nothing beyond its rules; --NAME=LO..HI narrows the range of a value.
 #include "validator.h"
 
 namespace {

@@ -4,6 +4,8 @@
 // any valid candidate exists, for small digit strings.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,8 +16,9 @@ using Wide = unsigned __int128;
 
 inline bool isOperator(char c) { return c == '=' || c == '+' || c == '*'; }
 
-// Value of one side ("+" separated terms of "*" separated factors) modulo p.
-inline uint64_t sideValue(const std::string& side, uint64_t p) {
+// Value of one side ("+" separated terms of "*" separated factors) modulo p, exact in 128 bits
+// where the solvers wrap: the judge must not share their overflow.
+inline uint64_t exactSideValue(const std::string& side, uint64_t p) {
   Wide sum = 0, term = 1, factor = 0;
   for (char c : side) {
     if (c == '+' || c == '*') {
@@ -61,7 +64,7 @@ inline std::string judgeEquation(const std::string& digits, int64_t k, uint64_t 
   size_t start = 0;
   for (size_t end = 0; end <= line.size(); ++end) {
     if (end == line.size() || line[end] == '=') {
-      values.push_back(sideValue(line.substr(start, end - start), p));
+      values.push_back(exactSideValue(line.substr(start, end - start), p));
       start = end + 1;
     }
   }
@@ -70,26 +73,39 @@ inline std::string judgeEquation(const std::string& digits, int64_t k, uint64_t 
   return "";
 }
 
-// Whether any candidate with exactly k "=" is valid; tries every filling of the gaps, so only
-// for short digit strings (4^(n−1) candidates with three operators).
-inline bool candidateExists(const std::string& digits, int64_t k, uint64_t p,
-                            const std::string& operators) {
-  if (digits.empty() || k < 0 || k > static_cast<int64_t>(digits.size()) - 1) return false;
-  std::string choices = operators + ' ';  // ' ' stands for an empty gap
+// Every candidate for `digits`, in the order of an exhaustive search: per gap nothing, then each
+// character of `operators` in its order, the first gap the slowest to change. visit(line) says
+// whether to go on. 4^(n−1) candidates with three operators, so only for short digit strings.
+template <class Visit>
+void forEachCandidate(const std::string& digits, const std::string& operators, Visit visit) {
+  if (digits.empty()) return;
+  const std::string choices = " " + operators;  // ' ' stands for an empty gap
   std::vector<size_t> gap(digits.size() - 1, 0);
   while (true) {
     std::string line(1, digits[0]);
-    int64_t equals = 0;
     for (size_t i = 0; i < gap.size(); ++i) {
       if (choices[gap[i]] != ' ') line += choices[gap[i]];
-      equals += choices[gap[i]] == '=';
       line += digits[i + 1];
     }
-    if (equals == k && judgeEquation(digits, k, p, operators, line).empty()) return true;
-    size_t i = 0;
-    while (i < gap.size() && ++gap[i] == choices.size()) gap[i++] = 0;
-    if (i == gap.size()) return false;
+    if (!visit(line)) return;
+    size_t i = gap.size();
+    while (i > 0 && gap[i - 1] + 1 == choices.size()) gap[--i] = 0;
+    if (i == 0) return;
+    ++gap[i - 1];
   }
+}
+
+// Whether any candidate with exactly k "=" is valid (lines with another count are not judged).
+inline bool candidateExists(const std::string& digits, int64_t k, uint64_t p,
+                            const std::string& operators) {
+  if (digits.empty() || k < 0 || k > static_cast<int64_t>(digits.size()) - 1) return false;
+  bool exists = false;
+  forEachCandidate(digits, operators, [&](const std::string& line) {
+    exists = std::count(line.begin(), line.end(), '=') == k &&
+             judgeEquation(digits, k, p, operators, line).empty();
+    return !exists;
+  });
+  return exists;
 }
 
 }  // namespace eqfix_judge

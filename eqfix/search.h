@@ -20,6 +20,8 @@
 #include "fail.h"
 #include "wrap.h"
 
+namespace eqfix {
+
 // Sums and products wrap around at 64 bits (wrap.h). No remainder below can overflow: only a
 // divisor of −1 could, and with p = −1 every residue is 0, so no dividend ever reaches the most
 // negative value.
@@ -132,3 +134,5 @@ inline std::string restoreEquation(size_t test, const std::string& s, int32_t k,
       s, operators, [k, p](std::string_view candidate) { return isValidEquation(candidate, k, p); });
   return found.empty() ? "Fail" : found;
 }
+
+}  // namespace eqfix

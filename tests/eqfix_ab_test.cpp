@@ -12,36 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "../eqfix/judge.h"
+#include "eqfix/judge.h"
 #include "support/eqfix_tests.h"
 #include "support/run_program.h"
 
 namespace {
 
-// Every candidate for `digits` in the order of the search: per gap nothing, then each character
-// of `order`; the first gap changes slowest.
-template <class Visit>
-void eachCandidateInOrder(const std::string& digits, const std::string& order, Visit visit) {
-  const std::string choices = " " + order;  // ' ' stands for an empty gap
-  std::vector<size_t> gap(digits.size() - 1, 0);
-  while (true) {
-    std::string line(1, digits[0]);
-    for (size_t i = 0; i < gap.size(); ++i) {
-      if (choices[gap[i]] != ' ') line += choices[gap[i]];
-      line += digits[i + 1];
-    }
-    if (!visit(line)) return;
-    size_t i = gap.size();
-    while (i > 0 && gap[i - 1] + 1 == choices.size()) gap[--i] = 0;
-    if (i == 0) return;
-    ++gap[i - 1];
-  }
-}
-
 std::string firstValidInOrder(const std::string& digits, int64_t k, uint64_t p,
                               const std::string& order) {
   std::string found = "Fail";
-  eachCandidateInOrder(digits, order, [&](const std::string& line) {
+  eqfix_judge::forEachCandidate(digits, order, [&](const std::string& line) {
     if (!eqfix_judge::judgeEquation(digits, k, p, order, line).empty()) return true;
     found = line;
     return false;
@@ -50,14 +30,14 @@ std::string firstValidInOrder(const std::string& digits, int64_t k, uint64_t p,
 }
 
 uint64_t commonValue(const std::string& line, uint64_t p) {
-  return eqfix_judge::sideValue(line.substr(0, line.find('=')), p);
+  return eqfix_judge::exactSideValue(line.substr(0, line.find('=')), p);
 }
 
 // The smallest value all sides share over every valid candidate, if there is one.
 std::optional<uint64_t> smallestCommonValue(const std::string& digits, int64_t k, uint64_t p,
                                             const std::string& operators) {
   std::optional<uint64_t> smallest;
-  eachCandidateInOrder(digits, operators, [&](const std::string& line) {
+  eqfix_judge::forEachCandidate(digits, operators, [&](const std::string& line) {
     if (eqfix_judge::judgeEquation(digits, k, p, operators, line).empty()) {
       const uint64_t value = commonValue(line, p);
       if (!smallest || value < *smallest) smallest = value;
@@ -125,13 +105,13 @@ TEST(EqfixA, InputEndingEarly) {
 
 TEST(EqfixB, WorkedResults) {
   // The sum method (t other than 2) and the product method, each within a total above 10.
-  const std::vector<EqTest> sums = {{6, 1, 10, 1, "123456"}, {6, 0, 10, 1, "123456"},
+  const std::vector<EqfixTest> sums = {{6, 1, 10, 1, "123456"}, {6, 0, 10, 1, "123456"},
                                     {5, 1, 1, 1, "12345"},   {5, 1, 100, 1, "11111"},
                                     {5, 5, 10, 1, "11111"},  {5, 1, 1000, 1, "90000"}};
   EXPECT_EQ(answers("eqfix-b", sums), (std::vector<std::string>{"1=2345+6", "12+3+4+5+6",
                                                                 "1+2+3+4=5", "111=11", "Fail",
                                                                 "9000=0"}));
-  const std::vector<EqTest> products = {{6, 0, 10, 2, "123456"},
+  const std::vector<EqfixTest> products = {{6, 0, 10, 2, "123456"},
                                         {6, 1, 10, 2, "123456"},
                                         {10, 1, 100, 2, "2222222222"},
                                         {7, 2, 500, 2, "1000000"},
@@ -233,11 +213,11 @@ TEST(EqfixB, StopsWhenTheTablesWouldNotFitInMemory) {
   EXPECT_EQ(run.status, 1);
 }
 
-std::vector<EqTest> randomTests(std::mt19937_64& random, int count, int64_t minN, int64_t maxN,
+std::vector<EqfixTest> randomTests(std::mt19937_64& random, int count, int64_t minN, int64_t maxN,
                                 int64_t maxP) {
-  std::vector<EqTest> tests;
+  std::vector<EqfixTest> tests;
   for (int i = 0; i < count; ++i) {
-    EqTest test;
+    EqfixTest test;
     test.n = std::uniform_int_distribution<int64_t>(minN, maxN)(random);
     for (int64_t d = 0; d < test.n; ++d)
       test.s += char('0' + std::uniform_int_distribution<int>(0, 9)(random));
@@ -253,11 +233,11 @@ std::vector<EqTest> randomTests(std::mt19937_64& random, int count, int64_t minN
 // when no candidate of the operator set is valid, and otherwise a valid line.
 TEST(EqfixA, SeededTestsAgreeWithTheSearchOrderAndTheJudge) {
   std::mt19937_64 random(91214);
-  const std::vector<EqTest> tests = randomTests(random, 400, 1, 7, 40);
+  const std::vector<EqfixTest> tests = randomTests(random, 400, 1, 7, 40);
   const std::vector<std::string> lines = answers("eqfix-a", tests);
   for (size_t i = 0; i < tests.size(); ++i) {
-    const EqTest& test = tests[i];
-    const std::string operators = test.t == 2 ? "=+*" : "=+";
+    const EqfixTest& test = tests[i];
+    const std::string operators = operatorsOf(test.t, OtherT::Sums);
     const std::string where = inputOf({test});
     EXPECT_EQ(lines[i], firstValidInOrder(test.s, test.k, test.p, operators)) << where;
     EXPECT_EQ(lines[i] == "Fail",
@@ -276,12 +256,12 @@ TEST(EqfixA, SeededTestsAgreeWithTheSearchOrderAndTheJudge) {
 TEST(EqfixB, SeededTableAnswersAreValidWithTheSmallestCommonValue) {
   std::mt19937_64 random(121491);
   for (int64_t maxP : {int64_t{30}, int64_t{500}}) {
-    const std::vector<EqTest> tests = randomTests(random, 300, 1, 7, maxP);
+    const std::vector<EqfixTest> tests = randomTests(random, 300, 1, 7, maxP);
     const std::vector<std::string> lines = answers("eqfix-b", tests);
     for (size_t i = 0; i < tests.size(); ++i) {
-      const EqTest& test = tests[i];
+      const EqfixTest& test = tests[i];
       if (test.n == 4) continue;  // searched; the search is checked below
-      const std::string operators = test.t == 2 ? "=+*" : "=+";
+      const std::string operators = operatorsOf(test.t, OtherT::Sums);
       const std::string where = inputOf({test});
       const std::optional<uint64_t> smallest =
           smallestCommonValue(test.s, test.k, test.p, operators);
@@ -299,13 +279,13 @@ TEST(EqfixB, SeededTableAnswersAreValidWithTheSmallestCommonValue) {
 // "*" is tried before "+".
 TEST(EqfixB, SeededSearchedTestsAgreeWithTheSearchOrder) {
   std::mt19937_64 random(141291);
-  std::vector<std::vector<EqTest>> inputs = {randomTests(random, 300, 1, 7, 40)};
-  for (EqTest& test : inputs[0]) test.n = 4;
+  std::vector<std::vector<EqfixTest>> inputs = {randomTests(random, 300, 1, 7, 40)};
+  for (EqfixTest& test : inputs[0]) test.n = 4;
   for (int run = 0; run < 10; ++run) inputs.push_back(randomTests(random, 2, 1, 5, 40));
-  for (const std::vector<EqTest>& tests : inputs) {
+  for (const std::vector<EqfixTest>& tests : inputs) {
     const std::vector<std::string> lines = answers("eqfix-b", tests);
     for (size_t i = 0; i < tests.size(); ++i) {
-      const EqTest& test = tests[i];
+      const EqfixTest& test = tests[i];
       const std::string order = test.t == 2 ? "=*+" : "=+";
       EXPECT_EQ(lines[i], firstValidInOrder(test.s, test.k, test.p, order)) << inputOf({test});
     }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../eqfix/judge.h"
+#include "eqfix/judge.h"
 #include "support/eqfix_tests.h"
 #include "support/run_program.h"
 
@@ -19,11 +19,9 @@ namespace {
 const std::string kProgram = "eqfix-c";
 
 // Every t other than 1 allows "*".
-std::string operatorsOf(const EqTest& test) { return test.t == 1 ? "=+" : "=+*"; }
-
 TEST(EqfixC, WorkedResultsAndEdgeCases) {
   struct Row {
-    EqTest test;
+    EqfixTest test;
     std::string expected;
   };
   const std::vector<Row> rows = {
@@ -117,21 +115,22 @@ TEST(EqfixC, RefusesWhatItCannotComputeAfterEarlierLines) {
   }
 }
 
-std::vector<EqTest> randomCases(std::mt19937_64& random, int32_t count, int32_t maxN,
+std::vector<EqfixTest> randomCases(std::mt19937_64& random, int32_t count, int32_t maxN,
                                    int32_t maxP) {
   std::uniform_int_distribution<int32_t> digit(0, 9), length(0, maxN), modulus(1, maxP),
       kind(1, 3), extra(0, 2);
-  std::vector<EqTest> cases;
+  std::vector<EqfixTest> cases;
   for (int32_t i = 0; i < count; ++i) {
-    EqTest c;
+    EqfixTest c;
     c.n = length(random);
-    std::uniform_int_distribution<int32_t> equals(-1, std::max<int64_t>(c.n, 0));
+    std::uniform_int_distribution<int32_t> equals(
+        -1, static_cast<int32_t>(std::max<int64_t>(c.n, 0)));
     c.k = equals(random);
     c.p = modulus(random);
     c.t = kind(random);
     // Zeros are common so that leading zeros and zero factors come up often.
-    const int32_t characters = c.n + extra(random) + (c.n == 0);
-    for (int32_t j = 0; j < characters; ++j)
+    const int64_t characters = c.n + extra(random) + (c.n == 0);
+    for (int64_t j = 0; j < characters; ++j)
       c.s += char('0' + (digit(random) < 3 ? 0 : digit(random)));
     cases.push_back(c);
   }
@@ -141,19 +140,20 @@ std::vector<EqTest> randomCases(std::mt19937_64& random, int32_t count, int32_t 
 // Every line is a valid equation of the test's operator set, or "Fail" exactly when none is.
 TEST(EqfixC, SeededTestsAreValidAndFailOnlyWithoutCandidates) {
   std::mt19937_64 random(20261214);
-  const std::vector<EqTest> cases = randomCases(random, 400, 8, 13);
+  const std::vector<EqfixTest> cases = randomCases(random, 400, 8, 13);
   const std::string input = inputOf(cases);
   const RunResult run = runProgram(kProgram, input);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = linesOf(run.out);
   ASSERT_EQ(lines.size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
-    const EqTest& c = cases[i];
-    const bool exists = eqfix_judge::candidateExists(digitsOf(c), c.k, c.p, operatorsOf(c));
+    const EqfixTest& c = cases[i];
+    const std::string operators = operatorsOf(c.t, OtherT::Products);
+    const bool exists = eqfix_judge::candidateExists(digitsOf(c), c.k, c.p, operators);
     if (lines[i] == "Fail") {
       EXPECT_FALSE(exists) << singleInput(c);
     } else {
-      EXPECT_EQ(eqfix_judge::judgeEquation(digitsOf(c), c.k, c.p, operatorsOf(c), lines[i]), "")
+      EXPECT_EQ(eqfix_judge::judgeEquation(digitsOf(c), c.k, c.p, operators, lines[i]), "")
           << lines[i] << " for " << singleInput(c);
     }
   }
@@ -164,16 +164,16 @@ TEST(EqfixC, SeededTestsAreValidAndFailOnlyWithoutCandidates) {
 // Longer digit strings than the exhaustive check can afford; their equations are still judged.
 TEST(EqfixC, SeededLinesDependOnTheirTestAlone) {
   std::mt19937_64 random(7);
-  const std::vector<EqTest> cases = randomCases(random, 300, 12, 30);
+  const std::vector<EqfixTest> cases = randomCases(random, 300, 12, 30);
   const std::vector<std::string> lines = linesOf(runProgram(kProgram, inputOf(cases)).out);
   ASSERT_EQ(lines.size(), cases.size());
 
   std::vector<size_t> order(cases.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::shuffle(order.begin(), order.end(), random);
-  std::vector<EqTest> shuffled, threes;
+  std::vector<EqfixTest> shuffled, threes;
   for (size_t i : order) shuffled.push_back(cases[i]);
-  for (EqTest c : cases) {
+  for (EqfixTest c : cases) {
     if (c.t == 2) c.t = 3;
     threes.push_back(c);
   }
@@ -184,10 +184,11 @@ TEST(EqfixC, SeededLinesDependOnTheirTestAlone) {
   for (size_t j = 0; j < order.size(); ++j)
     EXPECT_EQ(shuffledLines[j], lines[order[j]]) << singleInput(cases[order[j]]);
   for (size_t i = 0; i < cases.size(); ++i) {
-    const EqTest& c = cases[i];
+    const EqfixTest& c = cases[i];
     EXPECT_EQ(threeLines[i], lines[i]) << singleInput(c);
     if (lines[i] != "Fail") {
-      EXPECT_EQ(eqfix_judge::judgeEquation(digitsOf(c), c.k, c.p, operatorsOf(c), lines[i]), "")
+      const std::string operators = operatorsOf(c.t, OtherT::Products);
+      EXPECT_EQ(eqfix_judge::judgeEquation(digitsOf(c), c.k, c.p, operators, lines[i]), "")
           << lines[i] << " for " << singleInput(c);
     }
   }

@@ -12,18 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "../eqfix/judge.h"
+#include "eqfix/judge.h"
 #include "support/eqfix_tests.h"
 #include "support/run_program.h"
 
 namespace {
 
-std::string operatorsOf(int64_t t) { return t == 2 ? "=+*" : "=+"; }
-
 const std::vector<std::string> kPrograms = {"eqfix-d", "eqfix-e"};
 
 struct Case {
-  EqTest test;
+  EqfixTest test;
   std::string expected;  // the line both programs print
 };
 
@@ -75,7 +73,7 @@ const std::vector<Case> kCases = {
 
 // All cases in one input, so that each line must also come in the order of its test.
 TEST(EqfixDE, WorkedCases) {
-  std::vector<EqTest> tests;
+  std::vector<EqfixTest> tests;
   for (const Case& c : kCases) tests.push_back(c.test);
   for (const std::string& program : kPrograms) {
     std::vector<std::string> lines = answers(program, tests);
@@ -184,29 +182,31 @@ std::vector<int64_t> choiceKey(const std::string& s, const std::vector<SideRange
   return key;
 }
 
+// The gap string of a candidate: after each digit but the last, its operator or ' '.
+std::string gapsOf(const std::string& line) {
+  std::string gaps;
+  for (size_t i = 1; i < line.size(); ++i)
+    if (!eqfix_judge::isOperator(line[i]))
+      gaps += eqfix_judge::isOperator(line[i - 1]) ? line[i - 1] : ' ';
+  return gaps;
+}
+
 // The line the choice rules pick among all valid candidates of the operator set, or nothing
 // when none is valid; tries every filling of the gaps, so only for short strings.
 std::optional<std::string> chosenLine(const std::string& s, int64_t k, int64_t p,
                                       const std::string& operators) {
-  const std::string choices = operators + ' ';
   std::optional<std::string> best;
   std::vector<int64_t> bestKey;
-  std::string gaps(s.size() - 1, choices[0]);
-  while (true) {
-    std::string line(1, s[0]);
-    for (size_t i = 0; i < gaps.size(); ++i) line += (gaps[i] == ' ' ? "" : std::string(1, gaps[i])) + s[i + 1];
-    if (eqfix_judge::judgeEquation(s, k, p, operators, line).empty()) {
-      std::vector<int64_t> key = choiceKey(s, structureOf(s, gaps), p);
-      if (!best || key > bestKey) {
-        best = line;
-        bestKey = key;
-      }
+  eqfix_judge::forEachCandidate(s, operators, [&](const std::string& line) {
+    if (!eqfix_judge::judgeEquation(s, k, p, operators, line).empty()) return true;
+    std::vector<int64_t> key = choiceKey(s, structureOf(s, gapsOf(line)), p);
+    if (!best || key > bestKey) {
+      best = line;
+      bestKey = key;
     }
-    size_t i = 0;
-    for (; i < gaps.size() && gaps[i] == ' '; ++i) gaps[i] = choices[0];
-    if (i == gaps.size()) return best;
-    gaps[i] = choices[choices.find(gaps[i]) + 1];
-  }
+    return true;
+  });
+  return best;
 }
 
 std::string randomDigits(std::mt19937& random, int64_t n) {
@@ -227,16 +227,17 @@ int64_t randomK(std::mt19937& random, int64_t n) {
   }
 }
 
-EqTest randomTest(std::mt19937& random, int64_t nFrom, int64_t nTo, int64_t pTo) {
+EqfixTest randomTest(std::mt19937& random, int64_t nFrom, int64_t nTo, int64_t pTo) {
   int64_t n = nFrom + random() % (nTo - nFrom + 1);
   int64_t p = 1 + random() % (random() % 3 == 0 ? std::min<int64_t>(pTo, 12) : pTo);
   static const int64_t kTs[] = {2, 2, 1, 3};
   return {n, randomK(random, n), p, kTs[random() % 4], randomDigits(random, n)};
 }
 
-void expectValid(const std::string& program, const EqTest& test, const std::string& line) {
+void expectValid(const std::string& program, const EqfixTest& test, const std::string& line) {
   if (line == "Fail") return;
-  EXPECT_EQ(eqfix_judge::judgeEquation(test.s, test.k, test.p, operatorsOf(test.t), line), "")
+  const std::string operators = operatorsOf(test.t, OtherT::Sums);
+  EXPECT_EQ(eqfix_judge::judgeEquation(test.s, test.k, test.p, operators, line), "")
       << program << " printed " << line << " for\n" << singleInput(test);
 }
 
@@ -244,15 +245,16 @@ void expectValid(const std::string& program, const EqTest& test, const std::stri
 // same from both programs and, when "*" is not allowed, from eqfix-f.
 TEST(EqfixDE, SeededShortStringsGiveTheChosenCandidate) {
   std::mt19937 random(3505);
-  std::vector<EqTest> tests;
+  std::vector<EqfixTest> tests;
   for (int i = 0; i < 500; ++i) tests.push_back(randomTest(random, 1, 7, i % 25 == 0 ? 500 : 60));
   std::vector<std::string> d = answers("eqfix-d", tests), e = answers("eqfix-e", tests),
                            f = answers("eqfix-f", tests);
   for (size_t i = 0; i < tests.size(); ++i) {
-    const EqTest& test = tests[i];
-    std::optional<std::string> chosen = chosenLine(test.s, test.k, test.p, operatorsOf(test.t));
+    const EqfixTest& test = tests[i];
+    const std::string operators = operatorsOf(test.t, OtherT::Sums);
+    std::optional<std::string> chosen = chosenLine(test.s, test.k, test.p, operators);
     EXPECT_EQ(d[i], chosen.value_or("Fail")) << singleInput(test);
-    EXPECT_EQ(d[i] == "Fail", !eqfix_judge::candidateExists(test.s, test.k, test.p, operatorsOf(test.t)))
+    EXPECT_EQ(d[i] == "Fail", !eqfix_judge::candidateExists(test.s, test.k, test.p, operators))
         << singleInput(test);
     EXPECT_EQ(e[i], d[i]) << singleInput(test);
     if (test.t != 2) {
@@ -265,7 +267,7 @@ TEST(EqfixDE, SeededShortStringsGiveTheChosenCandidate) {
 // when "*" is not allowed.
 TEST(EqfixDE, SeededLongerStringsAgreeAcrossPrograms) {
   std::mt19937 random(3506);
-  std::vector<EqTest> tests;
+  std::vector<EqfixTest> tests;
   for (int i = 0; i < 120; ++i)
     tests.push_back(i % 20 == 0 ? randomTest(random, 8, 10, 500) : randomTest(random, 8, 16, 40));
   std::vector<std::string> d = answers("eqfix-d", tests), e = answers("eqfix-e", tests),
@@ -283,9 +285,9 @@ TEST(EqfixDE, SeededLongerStringsAgreeAcrossPrograms) {
 // lines with it.
 TEST(EqfixDE, SeededLargeModuliAgreeWithTheSumSolver) {
   std::mt19937 random(3507);
-  std::vector<EqTest> tests;
+  std::vector<EqfixTest> tests;
   for (int i = 0; i < 40; ++i) {
-    EqTest test = randomTest(random, 1, 3, 1000);
+    EqfixTest test = randomTest(random, 1, 3, 1000);
     test.p += 500;
     tests.push_back(test);
   }

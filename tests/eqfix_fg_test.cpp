@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../eqfix/judge.h"
+#include "eqfix/judge.h"
 #include "support/eqfix_tests.h"
 #include "support/run_program.h"
 
@@ -20,7 +20,7 @@ namespace {
 const std::vector<std::string> kPrograms = {"eqfix-f", "eqfix-g"};
 
 struct Case {
-  EqTest test;
+  EqfixTest test;
   std::string expected;
 };
 
@@ -52,7 +52,7 @@ const std::vector<Case> kWorkedCases = {
 
 // All rows in one input, so the lines must also come in input order.
 void expectLines(const std::string& program, const std::vector<Case>& cases) {
-  std::vector<EqTest> tests;
+  std::vector<EqfixTest> tests;
   for (const Case& c : cases) tests.push_back(c.test);
   const std::string input = inputOf(tests);
   RunResult run = runProgram(program, input);
@@ -84,7 +84,7 @@ TEST(EqfixFG, MainLoopEdgeCases) {
 TEST(EqfixFG, InputFaultsStopWithOneLineError) {
   struct Fault {
     std::string program;
-    EqTest test;
+    EqfixTest test;
     std::string error;  // after "program: test 2: "
   };
   const std::string longDigits(100000, '7');
@@ -102,7 +102,7 @@ TEST(EqfixFG, InputFaultsStopWithOneLineError) {
       {"eqfix-g", {100000, 1, 7, 1, longDigits},
        "the tables need 1415.6 GiB, more than the memory available"},
   };
-  const EqTest first{4, 1, 5, 1, "1234"};
+  const EqfixTest first{4, 1, 5, 1, "1234"};
   for (const Fault& fault : faults) {
     std::string input = inputOf({first, fault.test, first});
     RunResult run = runProgram(fault.program, input);
@@ -123,61 +123,56 @@ TEST(EqfixFG, SolverForSumsTakesModuliAboveAThousand) {
   expectLines("eqfix-f", cases);
 }
 
-// Over all valid "=+" candidates: the one the selection rules prefer, or "Fail". Gap i holds
-// nothing, "=" or "+" after digit i.
-std::string preferredCandidate(const EqTest& test) {
+// Over all valid "=+" candidates: the one the selection rules prefer, or "Fail".
+std::string preferredCandidate(const EqfixTest& test) {
   const std::string digits = test.s.substr(0, test.n);
   if (test.k < 0 || test.k > test.n - 1) return "Fail";
-  const std::string choices = " =+";
-  std::vector<int> gap(test.n - 1, 0);
   bool found = false;
   int64_t bestValue = 0;
   std::vector<int32_t> bestStarts;                // side starts, last side first
   std::vector<std::vector<int32_t>> bestPluses;   // per side, "+" positions right to left
   std::string best;
-  while (true) {
-    std::string line(1, digits[0]);
+  eqfix_judge::forEachCandidate(digits, "=+", [&](const std::string& line) {
+    if (!eqfix_judge::judgeEquation(digits, test.k, test.p, "=+", line).empty()) return true;
     std::vector<int32_t> starts;
     std::vector<std::vector<int32_t>> pluses(1);
-    for (int32_t i = 0; i + 1 < test.n; ++i) {
-      char c = choices[gap[i]];
-      if (c != ' ') line += c;
+    int32_t digit = 0;  // the digit the sign follows
+    for (char c : line) {
       if (c == '=') {
-        starts.insert(starts.begin(), i + 1);
+        starts.insert(starts.begin(), digit);
         pluses.emplace_back();
-      }
-      if (c == '+') pluses.back().insert(pluses.back().begin(), i);
-      line += digits[i + 1];
-    }
-    if (eqfix_judge::judgeEquation(digits, test.k, test.p, "=+", line).empty()) {
-      int64_t value = eqfix_judge::sideValue(line.substr(0, line.find('=')), test.p);
-      bool better = !found || value < bestValue ||
-                    (value == bestValue &&
-                     (starts > bestStarts || (starts == bestStarts && pluses > bestPluses)));
-      if (better) {
-        found = true;
-        bestValue = value;
-        bestStarts = starts;
-        bestPluses = pluses;
-        best = line;
+      } else if (c == '+') {
+        pluses.back().insert(pluses.back().begin(), digit - 1);
+      } else {
+        ++digit;
       }
     }
-    size_t i = 0;
-    while (i < gap.size() && ++gap[i] == 3) gap[i++] = 0;
-    if (i == gap.size()) break;
-  }
+    int64_t value = eqfix_judge::exactSideValue(line.substr(0, line.find('=')), test.p);
+    bool better = !found || value < bestValue ||
+                  (value == bestValue &&
+                   (starts > bestStarts || (starts == bestStarts && pluses > bestPluses)));
+    if (better) {
+      found = true;
+      bestValue = value;
+      bestStarts = starts;
+      bestPluses = pluses;
+      best = line;
+    }
+    return true;
+  });
   return found ? best : "Fail";
 }
 
 // Short digit strings over a spread of moduli, zeros frequent, k sometimes out of range.
-std::vector<EqTest> randomTests(std::mt19937& random, int count, int32_t maxN, int32_t maxP) {
-  std::vector<EqTest> tests;
+std::vector<EqfixTest> randomTests(std::mt19937& random, int count, int32_t maxN, int32_t maxP) {
+  std::vector<EqfixTest> tests;
   for (int i = 0; i < count; ++i) {
-    EqTest test;
+    EqfixTest test;
     test.n = std::uniform_int_distribution<int32_t>(1, maxN)(random);
-    test.k = std::uniform_int_distribution<int32_t>(-1, test.n)(random);
+    test.k = std::uniform_int_distribution<int32_t>(-1, static_cast<int32_t>(test.n))(random);
     if (i % 3 != 0)
-      test.k = std::uniform_int_distribution<int32_t>(0, std::min<int64_t>(test.n - 1, 3))(random);
+      test.k = std::uniform_int_distribution<int32_t>(
+          0, static_cast<int32_t>(std::min<int64_t>(test.n - 1, 3)))(random);
     const int32_t pRange = i % 4 == 0 ? maxP : std::min<int32_t>(maxP, 20);
     test.p = std::uniform_int_distribution<int32_t>(1, pRange)(random);
     test.t = std::uniform_int_distribution<int32_t>(1, 3)(random);
@@ -193,11 +188,11 @@ std::vector<EqTest> randomTests(std::mt19937& random, int count, int32_t maxN, i
 
 TEST(EqfixFG, SeededShortTestsPrintThePreferredCandidate) {
   std::mt19937 random(20261214);
-  const std::vector<EqTest> tests = randomTests(random, 1500, 8, 1000);
+  const std::vector<EqfixTest> tests = randomTests(random, 1500, 8, 1000);
   const std::vector<std::string> lineF = answers("eqfix-f", tests);
   const std::vector<std::string> lineG = answers("eqfix-g", tests);
   for (size_t i = 0; i < tests.size(); ++i) {
-    const EqTest& test = tests[i];
+    const EqfixTest& test = tests[i];
     EXPECT_EQ(lineF[i], preferredCandidate(test)) << "eqfix-f on " << singleInput(test);
     EXPECT_EQ(lineF[i] == "Fail", !eqfix_judge::candidateExists(test.s, test.k, test.p, "=+"))
         << "eqfix-f on " << singleInput(test);
@@ -207,7 +202,7 @@ TEST(EqfixFG, SeededShortTestsPrintThePreferredCandidate) {
 
 TEST(EqfixFG, SeededShortTestsAboveAThousandForTheSolverForSums) {
   std::mt19937 random(7);
-  const std::vector<EqTest> tests = randomTests(random, 200, 7, 50000);
+  const std::vector<EqfixTest> tests = randomTests(random, 200, 7, 50000);
   const std::vector<std::string> lineF = answers("eqfix-f", tests);
   for (size_t i = 0; i < tests.size(); ++i)
     EXPECT_EQ(lineF[i], preferredCandidate(tests[i])) << "eqfix-f on " << singleInput(tests[i]);
@@ -217,11 +212,11 @@ TEST(EqfixFG, SeededShortTestsAboveAThousandForTheSolverForSums) {
 // "Fail" is rare enough that a wrong "Fail" would show as a disagreement or a judged line.
 TEST(EqfixFG, SeededLongTestsAgreeAndAreValid) {
   std::mt19937 random(314159);
-  const std::vector<EqTest> tests = randomTests(random, 300, 30, 1000);
+  const std::vector<EqfixTest> tests = randomTests(random, 300, 30, 1000);
   const std::vector<std::string> lineF = answers("eqfix-f", tests);
   const std::vector<std::string> lineG = answers("eqfix-g", tests);
   for (size_t i = 0; i < tests.size(); ++i) {
-    const EqTest& test = tests[i];
+    const EqfixTest& test = tests[i];
     EXPECT_EQ(lineG[i], lineF[i]) << "eqfix-g on " << singleInput(test);
     if (lineF[i] != "Fail") {
       EXPECT_EQ(eqfix_judge::judgeEquation(test.s, test.k, test.p, "=+", lineF[i]), "")

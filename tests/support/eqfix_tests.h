@@ -12,28 +12,40 @@
 
 #include "support/run_program.h"
 
-struct EqTest {
+struct EqfixTest {
   int64_t n, k, p, t;
   std::string s;
 };
 
 // The test's line of input: "n k p t s".
-inline std::string testLine(const EqTest& test) {
+inline std::string testLine(const EqfixTest& test) {
   return std::to_string(test.n) + " " + std::to_string(test.k) + " " + std::to_string(test.p) +
          " " + std::to_string(test.t) + " " + test.s + "\n";
 }
 
-inline std::string inputOf(const std::vector<EqTest>& tests) {
+inline std::string inputOf(const std::vector<EqfixTest>& tests) {
   std::string input = std::to_string(tests.size()) + "\n";
-  for (const EqTest& test : tests) input += testLine(test);
+  for (const EqfixTest& test : tests) input += testLine(test);
   return input;
 }
 
 // The input of this test alone, also the way a failing test is shown.
-inline std::string singleInput(const EqTest& test) { return "1\n" + testLine(test); }
+inline std::string singleInput(const EqfixTest& test) { return "1\n" + testLine(test); }
+
+// Programs read a t other than 1 and 2 their own way: eqfix-c as allowing "*" (only t = 1 means
+// sums), eqfix-d and eqfix-e as not (only t = 2 means products).
+enum class OtherT { Sums, Products };
+
+// The operators a program allows besides nothing: "=+" for t = 1, "=+*" for t = 2, and for any
+// other t what the program makes of it.
+inline std::string operatorsOf(int64_t t, OtherT other) {
+  if (t == 1) return "=+";
+  if (t == 2) return "=+*";
+  return other == OtherT::Products ? "=+*" : "=+";
+}
 
 // The digits the programs use: the first n characters of s.
-inline std::string digitsOf(const EqTest& test) {
+inline std::string digitsOf(const EqfixTest& test) {
   return test.s.substr(0, static_cast<size_t>(test.n));
 }
 
@@ -48,7 +60,7 @@ inline std::vector<std::string> linesOf(const std::string& out) {
 
 // One run of `program` over all `tests`, which must end normally with one line per test.
 inline std::vector<std::string> answers(const std::string& program,
-                                        const std::vector<EqTest>& tests) {
+                                        const std::vector<EqfixTest>& tests) {
   const std::string input = inputOf(tests);
   RunResult run = runProgram(program, input);
   EXPECT_EQ(run.status, 0) << run.err << shellLine(program, input);

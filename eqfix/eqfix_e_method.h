@@ -1,9 +1,13 @@
-// The equation with "=", "+" and, when t = 2, "*" from 500-bit residue sets: eqfix-e's whole
-// method and eqfix-b's table method for tests with "*" (answerWithProducts), which print the
-// same line. The term sets and "*" tables of the term level, every residue set a 500-bit set; a
-// side set grows by adding a whole term set, shifted, per left side value; then the smallest
-// common side value, and each side's "+" signs found from right to left, the part left of a gap
-// taking the largest value that works; the "*" signs read back inside each term.
+// eqfix-e's whole method, which eqfix-b's table method for tests with "*" also uses, so the two
+// print the same line: the equation with "=", "+" and, when t = 2, "*" from 500-bit residue sets.
+//   factor residues  factorValues<int64_t>                    factor_residues.h
+//   term sets        fillTermSets, on 500-bit sets              term_sets.h
+//   side sets        fillProductSideSets: a side set grows by adding a whole term set, shifted,
+//                    per left side value
+//   common value     findCommonValue, through markSides         common_value.h
+//   rebuild          each side's "+" signs found from right to left, the part left of a gap
+//                    taking the largest value that works (lastProductPlus); the "*" signs read
+//                    back inside each term (markTimes, term_sets.h)
 // Cost: n³ · p / 6 multiplications for the term sets and at most n³ · p / 6 shift pairs on
 // 500-bit sets for the side sets (fewer once a set holds every residue); p steps per gap in the
 // rebuild; up to p · n² · (k + 1) steps for the common-value search; memory about
@@ -16,19 +20,25 @@
 #include <string>
 #include <vector>
 
-#include "residue_stages.h"
-#include "term_level.h"
+#include "bit_sets.h"
+#include "factor_residues.h"
+#include "rebuild.h"
+#include "stretch_sets.h"
+#include "term_sets.h"
+#include "test_loop.h"
+
+namespace eqfix {
 
 constexpr int32_t kProductSetBits = 500;
 using ProductSets = FixedStretchSets<kProductSetBits>;
 
-// Bytes per stretch of the tables: the term and side sets, lastTimes and leftProduct, and
-// factorValue.
+// Bytes per stretch of the tables: the term and side sets, lastTimes and leftProduct, and the
+// factor residue.
 inline uint64_t productTableBytesPerStretch(int32_t p) {
   return 2 * sizeof(std::bitset<kProductSetBits>) + 2 * residueTableBytes(p) + sizeof(int64_t);
 }
 
-// Stage 2b, by increasing length: the stretch as one term, then for each split before its last
+// Side sets, by increasing length: the stretch as one term, then for each split before its last
 // term s[m..r], that whole term set added to each side value u of s[l..m-1], modulo p. Once a
 // set holds every residue, no further split can add one.
 inline void fillProductSideSets(const EqfixTest& test, const ProductSets& termSets,
@@ -61,10 +71,10 @@ inline std::optional<LastPlus> lastProductPlus(const ProductSets& termSets,
 
 // The line for a test with 0 <= k < n, 1 <= p <= 500 and n digits at the start of s, whose
 // tables were checked to fit in memory.
-inline std::string productTableLine(const EqfixTest& test) {
+inline std::string eqfixELine(const EqfixTest& test) {
   const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
   ProductSets termSets(test.n), sideSets(test.n);
-  const TimesTables times = termTables(test, factorValue, termSets);
+  const TimesTables times = fillTermSets(test, factorValue, termSets);
   fillProductSideSets(test, termSets, sideSets);
   std::optional<MarkedSides> marked =
       markSides(test, sideSets, [&](int32_t a, int32_t r, int32_t v) {
@@ -74,3 +84,5 @@ inline std::string productTableLine(const EqfixTest& test) {
   markTimes(times, marked->termList, marked->marks);
   return equationLine(test, marked->marks);
 }
+
+}  // namespace eqfix

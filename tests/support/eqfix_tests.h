@@ -1,6 +1,6 @@
 // What the eqfix test files share: a test as the programs read it, the input of several tests,
-// the lines of an output, one run that must answer every test with a line, and a table of whole
-// inputs with the whole outputs they must give.
+// one run that must answer every test with a line, and a table of whole inputs with the whole
+// outputs they must give.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/text.h"
 
 struct EqfixTest {
   int64_t n, k, p, t;
@@ -47,15 +48,6 @@ inline std::string operatorsOf(int64_t t, OtherT other) {
 // The digits the programs use: the first n characters of s.
 inline std::string digitsOf(const EqfixTest& test) {
   return test.s.substr(0, static_cast<size_t>(test.n));
-}
-
-// The complete lines of `out`, without their "\n"; a last line without one is left out.
-inline std::vector<std::string> linesOf(const std::string& out) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(out.substr(start, end - start));
-  return lines;
 }
 
 // One run of `program` over all `tests`, which must end normally with one line per test.

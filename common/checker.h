@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -67,7 +68,8 @@ inline std::string checkerHelp(const std::string& judging) {
          "  2 malformed answer  the answer cannot be read as the format writes it (a missing,\n"
          "                      unreadable or directory ANSWER file included)\n"
          "  3 judge error       the INPUT or EXPECTED file is faulty (the message names it),\n"
-         "                      or the answer beats the expected one; also on standard error\n";
+         "                      or the answer beats the expected one, or the checker ran out\n"
+         "                      of memory; also on standard error\n";
 }
 
 // The INPUT or EXPECTED file: the jury's, so a file that cannot be read is a judge error.
@@ -77,8 +79,19 @@ inline std::string readJuryFile(const std::string& path, const std::string& role
   return *contents;
 }
 
+// A checker that runs out of memory has judged nothing: the judging system's fault, so the run
+// ends as a judge error, written without allocating, instead of an abort.
+inline void judgeErrorWhenOutOfMemory() {
+  std::set_new_handler([] {
+    std::fputs("judge error: out of memory\n", stdout);
+    std::fprintf(stderr, "%s: judge error: out of memory\n", PROGRAM_NAME);
+    std::exit(static_cast<int>(Verdict::JudgeError));
+  });
+}
+
 // `judging` says in a few lines what the checker accepts, for --help.
 inline CheckFiles readCheckFiles(int argc, char** argv, const std::string& judging) {
+  judgeErrorWhenOutOfMemory();
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--help") {
       std::fputs(checkerHelp(judging).c_str(), stdout);

@@ -3,7 +3,8 @@
 // problem's format writes: single spaces between numbers, "\n" after every line, nothing after
 // the last line, integers without "+", leading zeros or "-0". The first fault ends the run with
 // status 1 and one line `line L, token T: what is wrong` on standard error; a bad command line
-// ends it with status 2. The input is read as a stream, so memory stays small on long inputs.
+// ends it with status 2, running out of memory with status 3. The input is read as a stream, so
+// memory stays small on long inputs.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,7 +75,8 @@ inline std::string usage(const Format& format) {
          "the problem's rules, and the ranges given (inclusive) for the values named\n"
          "NAME:" + names + ".\n" + format.rules +
          "Exit 0: valid, nothing printed. Exit 1: invalid, one line on standard error,\n"
-         "\"line L, token T: what is wrong\". Exit 2: bad command line.\n";
+         "\"line L, token T: what is wrong\". Exit 2: bad command line. Exit 3: out of memory,\n"
+         "the input is not checked.\n";
 }
 
 [[noreturn]] inline void refuseCommandLine(const std::string& reason) {
@@ -129,6 +132,12 @@ class Reader {
  public:
   Reader(int argc, char** argv, const Format& format)
       : options_(parseOptions(argc, argv, format)) {
+    // Running out of memory (a huge token) says nothing of the input's validity: its own status,
+    // written without allocating, instead of an abort.
+    std::set_new_handler([] {
+      std::fprintf(stderr, "%s: out of memory, the input is not checked\n", PROGRAM_NAME);
+      std::exit(3);
+    });
     std::ios::sync_with_stdio(false);
     in_ = std::cin.rdbuf();
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,30 @@ TEST(MemoryLimit, AllPairsSolversRefuseTheirMatrix) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err << where;
     EXPECT_EQ(run.status, 1) << where;
   }
+}
+
+// A checker or a validator that runs out of memory has judged nothing: its own status, one line,
+// never an abort. 64 MB of answer or of one token against a limit of 48 MiB.
+TEST(MemoryLimit, CheckersAndValidatorsSayTheyJudgedNothing) {
+  if (!memoryLimitsApply()) GTEST_SKIP() << "the sanitizer build cannot run under ulimit -v";
+  const uint64_t limit = 48 * 1024 * kKiB;
+  const std::string huge(64 * 1000 * 1000, '7');
+
+  const std::string input = testing::TempDir() + "memory_limit_squares.in";
+  const std::string answer = testing::TempDir() + "memory_limit_squares.ans";
+  std::ofstream(input) << "1\n2 3\n";
+  std::ofstream(answer) << huge << "\n";
+  const RunResult checked =
+      runProgramWithMemoryLimit("squares-check", "", limit, {input, input, answer});
+  EXPECT_EQ(checked.out, "judge error: out of memory\n");
+  EXPECT_EQ(checked.err, "squares-check: judge error: out of memory\n");
+  EXPECT_EQ(checked.status, 3);
+
+  const RunResult validated = runProgramWithMemoryLimit(
+      "eqfix-validate", "1\n" + std::to_string(huge.size()) + " 0 7 1 " + huge + "\n", limit);
+  EXPECT_EQ(validated.out, "");
+  EXPECT_EQ(validated.err, "eqfix-validate: out of memory, the input is not checked\n");
+  EXPECT_EQ(validated.status, 3);
 }
 
 }  // namespace

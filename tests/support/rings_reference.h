@@ -1,4 +1,5 @@
-// Test-side tools for every rings solver: a seeded generator of structured tests and an
+// Test-side tools for every rings solver: a seeded generator of structured tests (the one the
+// package has: rings-structure puts it on a command line for tools/verify and bench/) and an
 // independent shortest-route computation by the geometry's own definition.
 //
 // API (stable):
@@ -10,13 +11,13 @@
 //   shortestRoute(test) -> std::optional<long double> std::nullopt when there is no route
 //   answerMismatch(out, expected, relativeTolerance) -> std::string   "" when `out` agrees
 //
-// The generator draws C in 1 … maxRadius and up to maxPassages passages, each joining a point of
-// some ring r (1 ≤ r ≤ C) to a point of ring r − 1; end points favour corners and points already
-// used, so that passages share end points and routes exist. S and T lie inside the structure,
+// The generator draws C in minRadius … maxRadius and minPassages … maxPassages passages (a
+// minimum equal to its maximum gives an exact value), each joining a point of some ring r
+// (1 ≤ r ≤ C) to a point of ring r − 1; end points favour corners and points already used, so
+// that passages share end points and routes exist. S and T lie inside the structure,
 // mostly on rings that hold passage end points; sometimes S = T. With `integerLengths` every
 // passage has a whole length (a run of Pythagorean draws, else a straight radial step), so every
-// route length is an exact integer and all solvers must print the same double. Set the minimum
-// and maximum equal for an exact C or passage count.
+// route length is an exact integer and all solvers must print the same double.
 //
 // Two other layouts: `ladder`, where passage i joins a random point of ring ladderStep·i + 2 to
 // one of ring ladderStep·i + 1 (C = the outermost of them), S is the outer end of the last passage

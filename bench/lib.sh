@@ -20,3 +20,9 @@ measure() {
   fi
   rm -f "$report"
 }
+
+# ringsStructure OPTIONS...: a rings input from the generator the rings tests use (options as
+# rings-structure --help lists them), on standard output.
+ringsStructure() {
+  "$root/$builddir/tools/rings-structure" "$@"
+}

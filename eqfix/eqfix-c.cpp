@@ -8,7 +8,7 @@
 //   plain number when it has the value, else the leftmost split point and, there, the smallest
 //   left value (for products the first pair of `productPairs`). A table over all residues then
 //   cuts the digits into k + 1 sides of one value. Shares no answer logic with the table solvers.
-// Cost per test: p² product pairs (built for every test, also for t = 1); memo tables of
+// Cost: per test, p² product pairs (built for every test, also for t = 1); memo tables of
 //   n(n+1)/2 · p keys of the chosen kind, each costing its split points times p memo look-ups;
 //   then n(n+1)/2 · p · (k + 1) steps over side tables of (k + 2) · p · (n + 1) cells.
 // Right on: small n and p, p up to 46341 (signed 32-bit arithmetic stays exact).

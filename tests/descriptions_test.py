@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Every program is described the same way, and each solver's role in one place.
+
+The one-line role of a solver is written once, after its expectations in
+tools/roles/<problem>.txt, where tools/verify reads it for its table; the README's list of programs
+and the first line of the program's source carry the same words. Every program's header then gives
+the same fields in the same order. The test fails as soon as any of this drifts."""
+
+import glob
+import os
+import re
+import runpy
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+FIELDS = ["Answers", "Method", "Cost", "Right on", "Wrong or stops on"]
+FIELD = re.compile(r"// ([A-Z][a-z ]*): ")
+
+
+def header(path):
+    """The comment lines a source opens with."""
+    lines = []
+    with open(path, encoding="utf-8") as source:
+        for line in source:
+            if not line.startswith("//"):
+                break
+            lines.append(line.rstrip("\n"))
+    return lines
+
+
+def role_drift(verify, readme_lines):
+    drifted = []
+    for problem in verify["PROBLEMS"]:
+        for solver, role in verify["read_roles"](problem).descriptions.items():
+            listed = f"- `{solver}`: {role}"
+            if listed not in readme_lines:
+                drifted.append(f"README.md lacks the line: {listed}")
+            source = os.path.join(problem, solver + ".cpp")
+            opening = f"// {solver}: {role}"
+            if header(os.path.join(ROOT, source))[:1] != [opening]:
+                drifted.append(f"{source} does not open with: {opening}")
+    return drifted
+
+
+def field_drift(problems):
+    drifted = []
+    for problem in problems:
+        for path in sorted(glob.glob(os.path.join(ROOT, problem, "*.cpp"))):
+            fields = [m.group(1) for m in map(FIELD.match, header(path)) if m]
+            if fields != FIELDS:
+                source = os.path.relpath(path, ROOT)
+                drifted.append(f"{source}: header fields {fields}, expected {FIELDS}")
+    return drifted
+
+
+def main():
+    # tools/verify's own reader of the roles files, so that the test reads them as the table does.
+    verify = runpy.run_path(os.path.join(ROOT, "tools", "verify"), run_name="verify")
+    with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as readme:
+        readme_lines = set(readme.read().splitlines())
+    drifted = role_drift(verify, readme_lines) + field_drift(verify["PROBLEMS"])
+    if drifted:
+        sys.exit("descriptions_test: the programs' descriptions drifted\n" + "\n".join(drifted))
+    print("descriptions_test: every role reads alike and every header has the same fields")
+
+
+if __name__ == "__main__":
+    main()

@@ -32,7 +32,7 @@ enum class Verdict { Accepted = 0, WrongAnswer = 1, Malformed = 2, JudgeError = 
 // judging system looks for its own faults.
 [[noreturn]] inline void verdict(Verdict kind, const std::string& message) {
   static const char* const kWords[] = {"ok", "wrong answer", "malformed answer", "judge error"};
-  std::string line = std::string(kWords[static_cast<int>(kind)]) + ": " + printable(message);
+  std::string line = std::string(kWords[static_cast<int>(kind)]) + ": " + common::printable(message);
   std::printf("%s\n", line.c_str());
   if (kind == Verdict::JudgeError) std::fprintf(stderr, "%s: %s\n", PROGRAM_NAME, line.c_str());
   std::exit(static_cast<int>(kind));
@@ -140,7 +140,7 @@ struct InputValues {
                   int64_t high = std::numeric_limits<int64_t>::max()) {
     std::string text = word(name);
     int64_t value = 0;
-    std::string fault = integerFault(text, value);
+    std::string fault = common::integerFault(text, value);
     if (!fault.empty()) fail(name + " \"" + text + "\" " + fault);
     if (value < low || value > high)
       fail(name + " = " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
@@ -163,12 +163,12 @@ struct InputValues {
     faultyExpected(files, std::to_string(expected.size()) + " tokens, the input asks for " +
                               std::to_string(count));
   for (size_t i = 0; i < expected.size(); ++i) {
-    std::string fault = integerFault(expected[i], unused);
+    std::string fault = common::integerFault(expected[i], unused);
     if (!fault.empty())
       faultyExpected(files, "token " + std::to_string(i + 1) + " \"" + expected[i] + "\" " + fault);
   }
   for (size_t i = 0; i < answer.size(); ++i) {
-    std::string fault = integerFault(answer[i], unused);
+    std::string fault = common::integerFault(answer[i], unused);
     if (!fault.empty())
       verdict(Verdict::Malformed, "token " + std::to_string(i + 1) + " \"" + answer[i] + "\" " + fault);
   }

@@ -14,7 +14,9 @@
 #error "PROGRAM_NAME is set by the build to the deliverable's name"
 #endif
 
-[[noreturn]] inline void fail(const std::string& message) {
+namespace common {
+
+[[noreturn]] inline void stop(const std::string& message) {
   std::cout.flush();
   std::fflush(stdout);
   std::fprintf(stderr, "%s: %s\n", PROGRAM_NAME, message.c_str());
@@ -23,7 +25,7 @@
 
 // The stop after a failed allocation, written without allocating anything more: "test N: "
 // when `test` is above 0, then "out of memory", then " while " and `doing` when given.
-[[noreturn]] inline void failOutOfMemory(const char* doing = nullptr, int64_t test = 0) {
+[[noreturn]] inline void stopOutOfMemory(const char* doing = nullptr, int64_t test = 0) {
   std::cout.flush();
   std::fflush(stdout);
   std::fprintf(stderr, "%s: ", PROGRAM_NAME);
@@ -32,13 +34,15 @@
   std::exit(1);
 }
 
-// body()'s result; a failed allocation anywhere inside it stops the run with failOutOfMemory.
+// body()'s result; a failed allocation anywhere inside it stops the run with stopOutOfMemory.
 // Wrapped around a whole program's work, and around a test's work where that names more.
 template <class Body>
 auto stopIfOutOfMemory(const char* doing, int64_t test, Body body) -> decltype(body()) {
   try {
     return body();
   } catch (const std::bad_alloc&) {
-    failOutOfMemory(doing, test);
+    stopOutOfMemory(doing, test);
   }
 }
+
+}  // namespace common

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+namespace common {
+
 // Why the text is not an integer as the format writes one (empty when it is), with its value.
 inline std::string integerFault(const std::string& text, int64_t& value) {
   bool negative = !text.empty() && text[0] == '-';
@@ -27,3 +29,5 @@ inline std::string integerFault(const std::string& text, int64_t& value) {
   value = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
   return "";
 }
+
+}  // namespace common

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+namespace common {
+
 inline uint64_t physicalMemoryBytes() {
   long pages = sysconf(_SC_PHYS_PAGES);
   long pageSize = sysconf(_SC_PAGE_SIZE);
@@ -62,3 +64,5 @@ inline std::string gibibytes(uint64_t count, uint64_t elementBytes) {
   std::snprintf(text, sizeof text, "%.1Lf GiB", bytes / (1024.0L * 1024.0L * 1024.0L));
   return text;
 }
+
+}  // namespace common

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+namespace common {
+
 inline std::string printable(const std::string& text) {
   std::string result;
   for (unsigned char c : text) {
@@ -26,3 +28,5 @@ inline std::string printable(const std::string& text) {
   }
   return result;
 }
+
+}  // namespace common

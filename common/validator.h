@@ -61,7 +61,7 @@ inline std::string rangeText(const std::string& name, Range range, Range width) 
 }
 
 // A token from the input as a message shows it: quoted, control characters escaped.
-inline std::string quoted(const std::string& token) { return "\"" + printable(token) + "\""; }
+inline std::string quoted(const std::string& token) { return "\"" + common::printable(token) + "\""; }
 
 inline std::string usage(const Format& format) {
   std::string names;
@@ -90,7 +90,7 @@ inline Range parseRange(const std::string& option, const std::string& text) {
   std::string highText = dots == std::string::npos ? lowText : text.substr(dots + 2);
   Range range{0, 0};
   for (auto [part, value] : {std::pair{&lowText, &range.low}, std::pair{&highText, &range.high}}) {
-    std::string fault = integerFault(*part, *value);
+    std::string fault = common::integerFault(*part, *value);
     if (!fault.empty()) refuseCommandLine(option + ": " + quoted(*part) + " " + fault);
   }
   if (range.low > range.high) refuseCommandLine(option + ": the range is empty");
@@ -198,7 +198,7 @@ class Reader {
     std::string text = readToken(name, kShownLength);
     int64_t value = 0;
     // A runaway token is judged by its first characters: digits that long overflow anyway.
-    std::string fault = integerFault(text.substr(0, kShownLength), value);
+    std::string fault = common::integerFault(text.substr(0, kShownLength), value);
     if (!fault.empty()) fail(name + " " + quoted(text) + " " + fault);
     std::string shown = name + " = " + std::to_string(value);
     if (value < width.low || value > width.high)

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace common {
+
 template <class A, class B, class Int = std::common_type_t<A, B>>
 Int wrapAdd(A a, B b) {
   using Bits = std::make_unsigned_t<Int>;
@@ -25,3 +27,5 @@ Int wrapMul(A a, B b) {
   return static_cast<Int>(static_cast<Bits>(static_cast<Int>(a)) *
                           static_cast<Bits>(static_cast<Int>(b)));
 }
+
+}  // namespace common

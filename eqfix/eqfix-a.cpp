@@ -31,10 +31,10 @@ int main() {
   int64_t p = 0;
   for (int32_t test = 0; test < tests; ++test) {
     std::string s;
-    stopIfOutOfMemory("reading the digit string", test + 1,
+    common::stopIfOutOfMemory("reading the digit string", test + 1,
                       [&] { std::cin >> n >> k >> p >> t >> s; });
     chooseOperators(operators, t, "=+*");
-    std::cout << stopIfOutOfMemory("searching", test + 1,
+    std::cout << common::stopIfOutOfMemory("searching", test + 1,
                                    [&] { return restoreEquation(test + 1, s, k, p, operators); })
               << std::endl;
   }

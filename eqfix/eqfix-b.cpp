@@ -85,7 +85,7 @@ bool tablesCanAnswer(const EqfixTest& test, int32_t capacity, uint64_t bytesPerS
   if (test.p < 1) return false;
   requireModulusAtMost(test, capacity, ", the most residues this table method holds");
   if (lacksDigits(test))
-    fail(testPrefix(test) + "n = " + std::to_string(test.n) + " but the digit string has only " +
+    common::stop(testPrefix(test) + "n = " + std::to_string(test.n) + " but the digit string has only " +
          std::to_string(test.s.size()) + " characters");
   requireDigits(test);
   if (test.k < 0 || test.k >= test.n) return false;
@@ -116,7 +116,7 @@ std::string answerBruteForce(size_t test, int32_t k, int32_t p, int32_t t, const
 int main() {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
-  const TestColumns tests = stopIfOutOfMemory("reading the tests", 0, readTests);
+  const TestColumns tests = common::stopIfOutOfMemory("reading the tests", 0, readTests);
   const int32_t total = totalLength(tests);
   std::string operators;
   for (size_t i = 0; i < tests.s.size(); ++i) {
@@ -126,11 +126,11 @@ int main() {
     if (i >= tests.complete)
       line = "Fail";
     else if (goesToTables(total, test))
-      line = stopIfOutOfMemory("building the tables", test.number, [&test] {
+      line = common::stopIfOutOfMemory("building the tables", test.number, [&test] {
         return test.t == 2 ? answerWithProducts(test) : answerWithSums(test);
       });
     else
-      line = stopIfOutOfMemory("searching", test.number, [&] {
+      line = common::stopIfOutOfMemory("searching", test.number, [&] {
         return answerBruteForce(i + 1, test.k, test.p, test.t, test.s, operators);
       });
     std::cout << line << '\n';

@@ -65,7 +65,7 @@ using Expression = bool (*)(ExpressionSearch&, int32_t, int32_t, int32_t);
 std::string testPrefix(int32_t test) { return "test " + std::to_string(test) + ": "; }
 
 [[noreturn]] void failTest(int32_t test, const std::string& message) {
-  fail(testPrefix(test) + message);
+  common::stop(testPrefix(test) + message);
 }
 
 // The sizes below can pass 2^64 bytes (k, n and p all near 2^31), so they are kept in long
@@ -299,6 +299,6 @@ int main() {
   std::cin >> tests;
   Memos memos;
   for (int32_t test = 1; test <= tests; ++test)
-    stopIfOutOfMemory("building the tables", test, [&] { solveTest(test, memos); });
+    common::stopIfOutOfMemory("building the tables", test, [&] { solveTest(test, memos); });
   return 0;
 }

@@ -52,8 +52,8 @@ inline int64_t termValue(std::string_view term, int64_t p) {
   int64_t result = 1;
   splitBy(term, '*', [&](std::string_view factor) {
     int64_t value = 0;
-    for (char c : factor) value = wrapAdd(wrapMul(value, 10), c - '0') % p;
-    result = wrapMul(result, value) % p;
+    for (char c : factor) value = common::wrapAdd(common::wrapMul(value, 10), c - '0') % p;
+    result = common::wrapMul(result, value) % p;
   });
   return result;
 }
@@ -61,7 +61,7 @@ inline int64_t termValue(std::string_view term, int64_t p) {
 inline int64_t sideValue(std::string_view side, int64_t p) {
   int64_t result = 0;
   splitBy(side, '+', [&](std::string_view term) {
-    result = wrapAdd(result, termValue(term, p)) % p;
+    result = common::wrapAdd(result, termValue(term, p)) % p;
   });
   return result;
 }
@@ -127,7 +127,7 @@ inline std::string restoreEquation(size_t test, const std::string& s, int32_t k,
     const std::string valued = searchPlacements(s, operators, [k](std::string_view candidate) {
       return sideCount(candidate) == int64_t{k} + 1;
     });
-    if (!valued.empty()) fail("test " + std::to_string(test) + ": the modulus must be at least 1");
+    if (!valued.empty()) common::stop("test " + std::to_string(test) + ": the modulus must be at least 1");
     return "Fail";
   }
   const std::string found = searchPlacements(

@@ -32,7 +32,7 @@ inline std::string testPrefix(const EqfixTest& test) {
 // follows the number in the message.
 inline void requireModulusAtMost(const EqfixTest& test, int32_t limit, const std::string& reason) {
   if (test.p > limit)
-    fail(testPrefix(test) + "the modulus " + std::to_string(test.p) + " is above " +
+    common::stop(testPrefix(test) + "the modulus " + std::to_string(test.p) + " is above " +
          std::to_string(limit) + reason);
 }
 
@@ -45,7 +45,7 @@ inline bool lacksDigits(const EqfixTest& test) {
 inline void requireDigits(const EqfixTest& test) {
   for (int32_t i = 0; i < test.n; ++i)
     if (test.s[i] < '0' || test.s[i] > '9')
-      fail(testPrefix(test) + "character " + std::to_string(i + 1) + " of the digit string, '" +
+      common::stop(testPrefix(test) + "character " + std::to_string(i + 1) + " of the digit string, '" +
            test.s[i] + "', is not a digit");
 }
 
@@ -53,10 +53,10 @@ inline void requireDigits(const EqfixTest& test) {
 // digits at the start of s.
 inline void checkTest(const EqfixTest& test, int32_t pLimit) {
   if (test.p < 1)
-    fail(testPrefix(test) + "the modulus " + std::to_string(test.p) + " is below 1");
+    common::stop(testPrefix(test) + "the modulus " + std::to_string(test.p) + " is below 1");
   requireModulusAtMost(test, pLimit, "");
   if (lacksDigits(test))
-    fail(testPrefix(test) + "the digit string has " + std::to_string(test.s.size()) +
+    common::stop(testPrefix(test) + "the digit string has " + std::to_string(test.s.size()) +
          " characters, fewer than n = " + std::to_string(test.n));
   requireDigits(test);
 }
@@ -73,7 +73,7 @@ int answerEachTest(int32_t pLimit, AnswerTest answerTest) {
   std::cin >> tests;
   for (int32_t number = 1; number <= tests; ++number) {
     EqfixTest test{number, 0, 0, 0, 0, ""};
-    const bool complete = stopIfOutOfMemory("reading the digit string", number, [&test] {
+    const bool complete = common::stopIfOutOfMemory("reading the digit string", number, [&test] {
       return static_cast<bool>(std::cin >> test.n >> test.k >> test.p >> test.t >> test.s);
     });
     if (!complete) {
@@ -84,7 +84,7 @@ int answerEachTest(int32_t pLimit, AnswerTest answerTest) {
     if (test.k < 0 || test.k >= test.n)
       std::cout << "Fail\n";
     else
-      std::cout << stopIfOutOfMemory("building the tables", number,
+      std::cout << common::stopIfOutOfMemory("building the tables", number,
                                      [&] { return answerTest(test); })
                 << '\n';
   }

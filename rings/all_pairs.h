@@ -103,8 +103,8 @@ struct DistanceMatrix {
 // All entries infinite but the diagonal; stops the run when the matrix would not fit in memory.
 inline DistanceMatrix emptyDistanceMatrix(size_t vertexCount) {
   const uint64_t rowBytes = vertexCount * sizeof(double);
-  if (!fitsInMemory(vertexCount, rowBytes)) {
-    fail(std::to_string(vertexCount) + " vertices need " + gibibytes(vertexCount, rowBytes));
+  if (!common::fitsInMemory(vertexCount, rowBytes)) {
+    common::stop(std::to_string(vertexCount) + " vertices need " + common::gibibytes(vertexCount, rowBytes));
   }
   DistanceMatrix dist;
   dist.size = vertexCount;
@@ -143,7 +143,7 @@ inline void joinLineNeighbours(DistanceMatrix& dist, const std::vector<LineEntry
     const bool onSide = int64_t{a.along} <= int64_t{lineMagnitude} &&
                         int64_t{b.along} <= int64_t{lineMagnitude};
     if (sameRing && (onSide || !rules.sideTestOnLines)) {
-      join(dist, a.vertex, b.vertex, std::fabs(static_cast<double>(wrapSub(a.along, b.along))));
+      join(dist, a.vertex, b.vertex, std::fabs(static_cast<double>(common::wrapSub(a.along, b.along))));
     }
   }
 }
@@ -164,8 +164,8 @@ inline void joinSideEdges(DistanceMatrix& dist, const std::vector<Point>& vertic
 
 // A passage's length from the platform's hypot on the exactly converted 32-bit differences.
 inline double hypotLength(const Passage& p) {
-  return std::hypot(static_cast<double>(wrapSub(p.a.x, p.b.x)),
-                    static_cast<double>(wrapSub(p.a.y, p.b.y)));
+  return std::hypot(static_cast<double>(common::wrapSub(p.a.x, p.b.x)),
+                    static_cast<double>(common::wrapSub(p.a.y, p.b.y)));
 }
 
 inline void joinPassages(DistanceMatrix& dist, const std::vector<Point>& vertices,
@@ -227,7 +227,7 @@ inline void answerAllPairs(const AllPairsRules& rules) {
 
 // The whole run, stopping with the one-line error when an allocation fails.
 inline int solveAllPairs(const AllPairsRules& rules) {
-  stopIfOutOfMemory("building the graph", 0, [&rules] { answerAllPairs(rules); });
+  common::stopIfOutOfMemory("building the graph", 0, [&rules] { answerAllPairs(rules); });
   return 0;
 }
 

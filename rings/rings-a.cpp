@@ -91,7 +91,7 @@ void addRingCycle(int32_t k, const std::vector<Point>& ring, const std::set<Poin
     }
     Point next = ring[(i + 1) % ring.size()];
     int32_t step =
-        wrapAdd(wrappedMagnitude(wrapSub(next.x, p.x)), wrappedMagnitude(wrapSub(next.y, p.y)));
+        common::wrapAdd(wrappedMagnitude(common::wrapSub(next.x, p.x)), wrappedMagnitude(common::wrapSub(next.y, p.y)));
     sinceFirst += step;
     sinceLatest += step;
   }
@@ -151,4 +151,4 @@ int answerTest() {
 
 }  // namespace
 
-int main() { return stopIfOutOfMemory("building the graph", 0, answerTest); }
+int main() { return common::stopIfOutOfMemory("building the graph", 0, answerTest); }

@@ -55,7 +55,7 @@ int32_t vertexOf(VertexTable& table, Point p) {
 void addRingCorners(VertexTable& table, std::set<int32_t>& cornered, Point a, Point b, int32_t C) {
   for (int32_t r : {wrappedMagnitude(a.x), wrappedMagnitude(a.y), wrappedMagnitude(b.x),
                     wrappedMagnitude(b.y)}) {
-    for (int32_t q : {r, wrapSub(r, 1)}) {
+    for (int32_t q : {r, common::wrapSub(r, 1)}) {
       if (q > C || !cornered.insert(q).second) continue;
       for (int32_t u : {q, wrapNegate(q)})
         for (int32_t v : {q, wrapNegate(q)}) vertexOf(table, {u, v});
@@ -87,7 +87,7 @@ void joinSideNeighbours(const SideTable& sides, Adjacency& adjacency) {
     for (size_t i = 1; i < sorted.size(); ++i) {
       auto [cA, A] = sorted[i - 1];
       auto [cB, B] = sorted[i];
-      double w = wrapSub(cB, cA);
+      double w = common::wrapSub(cB, cA);
       adjacency[A].push_back({B, w});
       adjacency[B].push_back({A, w});
     }
@@ -138,4 +138,4 @@ int answerTest() {
 
 }  // namespace
 
-int main() { return stopIfOutOfMemory("building the graph", 0, answerTest); }
+int main() { return common::stopIfOutOfMemory("building the graph", 0, answerTest); }

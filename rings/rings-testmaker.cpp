@@ -96,18 +96,18 @@ int32_t integerSquareRoot(int64_t x) {
 void refuseImpossibleRequests(int32_t c, int32_t n) {
   const int64_t radius = std::abs(int64_t{c});
   if (radius >= kRadiusLimit)
-    fail("outer radius " + std::to_string(c) + " is out of range: |C| must be below 2^30 = " +
+    common::stop("outer radius " + std::to_string(c) + " is out of range: |C| must be below 2^30 = " +
          std::to_string(kRadiusLimit));
   // C = 0 is left to the first draw: its empty range ends the run with the random source's report
   // (status 3) after the first line, the stop the header documents for that request.
   if (c == 0 || n <= 0) return;
   const int64_t capacity = 4 * radius * radius;
   if (n > capacity)
-    fail(std::to_string(n) + " passages do not fit in rings 1 to " + std::to_string(radius) +
+    common::stop(std::to_string(n) + " passages do not fit in rings 1 to " + std::to_string(radius) +
          ", which hold at most 4·C² = " + std::to_string(capacity));
   const uint64_t bytes = bytesHeld(radius, n);
-  if (!fitsInMemory(bytes, 1))
-    fail(std::to_string(n) + " passages need " + gibibytes(bytes, 1));
+  if (!common::fitsInMemory(bytes, 1))
+    common::stop(std::to_string(n) + " passages need " + common::gibibytes(bytes, 1));
 }
 
 // The side count stored under key 4r + s (so keys order as (r, s)).
@@ -226,7 +226,7 @@ int main(int argc, char* argv[]) {
   refuseImpossibleRequests(c, n);
   std::printf("%d %d\n", n, c);
 
-  const std::vector<Passage> passages = stopIfOutOfMemory(
+  const std::vector<Passage> passages = common::stopIfOutOfMemory(
       "drawing the passages", 0, [c, n] { return makePassages(drawSideCounts(c, n), n); });
   for (const Passage& p : passages) std::printf("%d %d %d %d\n", p.a.x, p.a.y, p.b.x, p.b.y);
 

@@ -31,13 +31,13 @@ using Adjacency = std::vector<std::vector<std::pair<int32_t, double>>>;
 // The 32-bit coordinate steps wrap around (wrap.h); inside the stated coordinate range
 // (magnitudes up to 10^9) none of them does. Unlike magnitude() (point.h), the wrapped magnitude
 // stays signed: that of -2^31 is -2^31, which these solvers compare with C as it is.
-inline int32_t wrapNegate(int32_t a) { return wrapSub(0, a); }
+inline int32_t wrapNegate(int32_t a) { return common::wrapSub(0, a); }
 inline int32_t wrappedMagnitude(int32_t a) { return a < 0 ? wrapNegate(a) : a; }
 
 // √((x1 − x2)² + (y1 − y2)²): 32-bit differences, an exact sum of squares (below 2^63 + 1, so it
 // fits unsigned 64 bits and the 64-bit significand), one long double root, rounded once.
 inline double extendedLength(Point a, Point b) {
-  int64_t dx = wrapSub(a.x, b.x), dy = wrapSub(a.y, b.y);
+  int64_t dx = common::wrapSub(a.x, b.x), dy = common::wrapSub(a.y, b.y);
   uint64_t sum = static_cast<uint64_t>(dx * dx) + static_cast<uint64_t>(dy * dy);
   long double root = std::sqrt(static_cast<long double>(sum));
   return static_cast<double>(root);
@@ -62,7 +62,7 @@ inline std::vector<double> shortestDistances(const Adjacency& adjacency, int32_t
     pending.erase(pending.begin());
     if (u == stopAt) break;
     for (const auto& [t, w] : adjacency[u]) {
-      if (w < 0) fail("a ring length wrapped around 32 bits to below zero");
+      if (w < 0) common::stop("a ring length wrapped around 32 bits to below zero");
       long double candidate = static_cast<long double>(dist[u]) + w;
       if (static_cast<long double>(dist[t]) > candidate) {
         pending.erase({dist[t], t});

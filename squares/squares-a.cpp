@@ -14,11 +14,11 @@ namespace {
 
 int64_t countSquares(int64_t n, int64_t m) {
   int64_t k = m <= n ? m : n;
-  int64_t x = wrapMul(wrapMul(n, m), k);
-  int64_t b = wrapMul(wrapMul(n, k), wrapSub(k, 1)) / 2;
-  int64_t c = wrapMul(wrapMul(m, k), wrapSub(k, 1)) / 2;
-  int64_t a = wrapMul(wrapMul(wrapSub(k, 1), k), wrapSub(wrapMul(2, k), 1)) / 6;
-  return wrapAdd(a, wrapSub(wrapSub(x, b), c));
+  int64_t x = common::wrapMul(common::wrapMul(n, m), k);
+  int64_t b = common::wrapMul(common::wrapMul(n, k), common::wrapSub(k, 1)) / 2;
+  int64_t c = common::wrapMul(common::wrapMul(m, k), common::wrapSub(k, 1)) / 2;
+  int64_t a = common::wrapMul(common::wrapMul(common::wrapSub(k, 1), k), common::wrapSub(common::wrapMul(2, k), 1)) / 6;
+  return common::wrapAdd(a, common::wrapSub(common::wrapSub(x, b), c));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ int64_t countSquares(int64_t n, int64_t m) {
   if (n <= 0) return 0;
   int64_t d = m - n;  // 0 <= n <= m: cannot overflow
   int64_t sum = 0;
-  for (int64_t i = n; i >= 1; --i) sum = wrapAdd(sum, wrapMul(i, i + d));
+  for (int64_t i = n; i >= 1; --i) sum = common::wrapAdd(sum, common::wrapMul(i, i + d));
   return sum;
 }
 

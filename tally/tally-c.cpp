@@ -20,8 +20,8 @@ namespace {
 
 std::vector<int32_t> readCounts(int32_t n) {
   uint64_t size = static_cast<uint64_t>(std::max(n, 0));
-  if (!fitsInMemory(size, sizeof(int32_t)))
-    fail(std::to_string(size) + " counts need " + gibibytes(size, sizeof(int32_t)));
+  if (!common::fitsInMemory(size, sizeof(int32_t)))
+    common::stop(std::to_string(size) + " counts need " + common::gibibytes(size, sizeof(int32_t)));
   std::vector<int32_t> counts(size, 0);
   // Counts missing at the end of the input stay 0.
   for (int32_t& count : counts)
@@ -41,9 +41,9 @@ uint64_t expansionLength(const std::vector<int32_t>& counts) {
 
 std::vector<int32_t> expand(const std::vector<int32_t>& counts) {
   uint64_t length = expansionLength(counts);
-  if (!fitsInMemory(length, sizeof(int32_t)))
-    fail("the expansion of " + std::to_string(length) + " items needs " +
-         gibibytes(length, sizeof(int32_t)));
+  if (!common::fitsInMemory(length, sizeof(int32_t)))
+    common::stop("the expansion of " + std::to_string(length) + " items needs " +
+         common::gibibytes(length, sizeof(int32_t)));
   std::vector<int32_t> items;
   items.reserve(length);
   int32_t prev = 0;
@@ -63,9 +63,9 @@ int main() {
   int32_t m = 0, n = 0;
   std::cin >> m >> n;
   const std::vector<int32_t> counts =
-      stopIfOutOfMemory("reading the counts", 0, [n] { return readCounts(n); });
+      common::stopIfOutOfMemory("reading the counts", 0, [n] { return readCounts(n); });
   const std::vector<int32_t> items =
-      stopIfOutOfMemory("building the expansion", 0, [&counts] { return expand(counts); });
+      common::stopIfOutOfMemory("building the expansion", 0, [&counts] { return expand(counts); });
   size_t written = std::min(static_cast<size_t>(std::max(m, 0)), items.size());
   for (size_t i = 0; i < written; ++i) std::cout << items[i] << ' ';
   std::cout << std::endl;

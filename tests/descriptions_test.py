@@ -2,7 +2,7 @@
 """Every program is described the same way, and each solver's role in one place.
 
 The one-line role of a solver is written once, after its expectations in
-tools/roles/<problem>.txt, where tools/verify reads it for its table; the README's list of programs
+<problem>/roles.txt, where tools/verify reads it for its table; the README's list of programs
 and the first line of the program's source carry the same words. Every program's header then gives
 the same fields in the same order. The test fails as soon as any of this drifts."""
 

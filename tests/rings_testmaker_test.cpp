@@ -314,7 +314,7 @@ TEST(RingsTestmaker, StopsWithTheirReportsAfterTheLinesBeforeThem) {
 // refused before anything is written, rather than killed part way.
 TEST(RingsTestmaker, RefusesPassagesBeyondMemory) {
   const int64_t passages = 2000000000;
-  if (!(availableMemoryBytes() / 16 < static_cast<uint64_t>(passages)))
+  if (!(common::availableMemoryBytes() / 16 < static_cast<uint64_t>(passages)))
     GTEST_SKIP() << "this machine could hold the passages; the run would take too long";
   const std::vector<std::string> args = {"30000", std::to_string(passages), "1"};
   RunResult run = runProgram(kProgram, "", args);

@@ -12,6 +12,8 @@
 
 namespace {
 
+namespace validator = common::validator;
+
 const char kUsage[] =
     "usage: rings-structure --seed=S [--C=LO..HI] [--n=LO..HI]\n"
     "                       [--whole-lengths | --ladder=STEP | --facing]\n"

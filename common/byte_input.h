@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "printable.h"
 
@@ -19,9 +19,10 @@ namespace common {
 class ByteInput {
  public:
   static constexpr int kEnd = -1;
+  static constexpr size_t kBufferSize = 1 << 16;
 
   // Takes `fd` over and closes it; -1 (a file that could not be opened) reads as a failed read.
-  explicit ByteInput(int fd) : fd_(fd), buffer_(1 << 16) {}
+  explicit ByteInput(int fd) : fd_(fd), buffer_(new char[kBufferSize]) {}
   ~ByteInput() {
     if (fd_ >= 0) close(fd_);
   }
@@ -43,7 +44,7 @@ class ByteInput {
   bool refill() {
     if (done_) return false;
     ssize_t got = 0;
-    do got = read(fd_, buffer_.data(), buffer_.size());
+    do got = read(fd_, buffer_.get(), kBufferSize);
     while (got < 0 && errno == EINTR);
     if (got <= 0) {
       done_ = true;
@@ -56,7 +57,7 @@ class ByteInput {
   }
 
   int fd_;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
   size_t at_ = 0, size_ = 0;
   bool done_ = false;
   std::string error_;

@@ -76,14 +76,18 @@ class JuryFile {
     common::judgeError(named() + ": " + where + what);
   }
 
-  // The next token, kept whole, or nothing at the end of the file.
-  std::optional<Token> next() {
+  // The next token, kept whole and judged by `each` as in readToken, or nothing at the end of
+  // the file.
+  template <class Each>
+  std::optional<Token> next(Each each) {
     for (; isSpace(in_.peek()); in_.take()) {}
     std::optional<Token> token;
-    if (in_.peek() != ByteInput::kEnd)
-      token = readToken(in_, std::string::npos, isSpace, [](char) { return true; });
+    if (in_.peek() != ByteInput::kEnd) token = readToken(in_, std::string::npos, isSpace, each);
     if (!in_.error().empty()) common::judgeError(named() + " cannot be read");
     return token;
+  }
+  std::optional<Token> next() {
+    return next([](char) { return true; });
   }
 
   std::string word(const std::string& name) {
@@ -94,7 +98,11 @@ class JuryFile {
 
   int64_t integer(const std::string& name, int64_t low = std::numeric_limits<int64_t>::min(),
                   int64_t high = std::numeric_limits<int64_t>::max()) {
-    int64_t value = integerToken(name, word(name));
+    IntegerText integer;
+    std::optional<Token> token = next([&](char c) { return integer.add(c); });
+    if (!token) judgeError(name + " is missing");
+    if (!integer.fault().empty()) judgeError(name + " " + shown(*token) + " " + integer.fault());
+    int64_t value = integer.value();
     if (value < low || value > high)
       judgeError(name + " = " + std::to_string(value) + " is outside " + std::to_string(low) +
                  ".." + std::to_string(high));
@@ -352,7 +360,7 @@ inline int judgeFuzzedAnswer(const uint8_t* data, size_t size) {
     decision = thrown;
   }
   bool printable = true;
-  for (unsigned char c : decision.message) printable = printable && c >= 0x20 && c < 0x7f;
+  for (char c : decision.message) printable = printable && c >= 0x20 && c < 0x7f;
   if (decision.verdict == Verdict::JudgeError || !printable ||
       decision.message.size() > kLineLength) {
     std::fprintf(stderr, "%s: judge error or unbounded line on a fuzzed answer: %s\n",
@@ -364,7 +372,8 @@ inline int judgeFuzzedAnswer(const uint8_t* data, size_t size) {
 #endif
 
 // The whole of a checker's main: `judging` says in a few lines what the checker accepts.
-inline int runChecker(int argc, char** argv, const std::string& judging, Judge judge) {
+inline int runChecker(int argc, char** argv, [[maybe_unused]] const std::string& judging,
+                      Judge judge) {
 #ifdef FUZZING
   fuzzedJudge = judge;
   return LLVMFuzzerRunDriver(&argc, &argv, judgeFuzzedAnswer);

@@ -30,7 +30,7 @@ inline std::string escaped(unsigned char c) {
 
 inline std::string printable(const std::string& text) {
   std::string result;
-  for (unsigned char c : text) result += escaped(c);
+  for (char c : text) result += escaped(static_cast<unsigned char>(c));
   return result;
 }
 

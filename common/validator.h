@@ -308,7 +308,7 @@ inline int validateFuzzedInput(const uint8_t* data, size_t size) {
     if (lseek(input, 0, SEEK_SET) != 0) std::abort();
     std::string line = rejection(dup(input), options, fuzzedValidate).value_or("");
     bool printable = true;
-    for (unsigned char c : line) printable = printable && c >= 0x20 && c < 0x7f;
+    for (char c : line) printable = printable && c >= 0x20 && c < 0x7f;
     if (!printable || line.size() > kLineLength) {
       std::fprintf(stderr, "%s: unbounded rejection line: %s\n", PROGRAM_NAME,
                    boundedLine(line).c_str());

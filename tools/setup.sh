@@ -10,6 +10,10 @@ command -v python3 >/dev/null || missing+=(python3)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -x /usr/bin/time ] || missing+=(time)
 command -v gnuplot >/dev/null || missing+=(gnuplot-nox)
+# clang and its libFuzzer runtime, for tools/fuzz
+command -v clang++ >/dev/null || missing+=(clang)
+[ -f "$(clang++ -print-file-name=libclang_rt.fuzzer_no_main-x86_64.a 2>/dev/null)" ] ||
+  missing+=(libclang-rt-dev)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"
   apt-get update -qq

@@ -80,7 +80,7 @@ class JuryFile {
   // the file.
   template <class Each>
   std::optional<Token> next(Each each) {
-    for (; isSpace(in_.peek()); in_.take()) {}
+    while (isSpace(in_.peek())) in_.take();
     std::optional<Token> token;
     if (in_.peek() != ByteInput::kEnd) token = readToken(in_, std::string::npos, isSpace, each);
     if (!in_.error().empty()) common::judgeError(named() + " cannot be read");
@@ -113,7 +113,8 @@ class JuryFile {
   int64_t integerToken(const std::string& name, const std::string& text) const {
     int64_t value = 0;
     std::string fault = integerFault(text, value);
-    if (!fault.empty()) judgeError(name + " " + shown(Token{text, text.size(), true}) + " " + fault);
+    if (!fault.empty())
+      judgeError(name + " " + shown(Token{text, text.size(), true}) + " " + fault);
     return value;
   }
 
@@ -158,7 +159,7 @@ class AnswerFile {
   // the end of the answer; an answer that cannot be read is decided malformed.
   template <class Each>
   std::optional<Token> next(size_t keep, Each each) {
-    for (; isSpace(in_.peek()); in_.take()) {}
+    while (isSpace(in_.peek())) in_.take();
     std::optional<Token> token;
     if (in_.peek() != ByteInput::kEnd) {
       token = readToken(in_, keep, isSpace, each);
@@ -174,8 +175,8 @@ class AnswerFile {
     if (!undecided()) return;
     std::optional<Token> extra = next(0, [](char) { return false; });
     if (extra)
-      decide(Verdict::WrongAnswer, "token " + std::to_string(count_) + " " + shown(*extra) +
-                                       " after the " + expected);
+      decide(Verdict::WrongAnswer,
+             "token " + std::to_string(count_) + " " + shown(*extra) + " after the " + expected);
   }
 
   Decision verdict(const std::string& acceptedMessage) const {
@@ -284,8 +285,8 @@ inline int report(const Decision& decision) {
                      boundedLine(decision.message) + "\n";
   std::fputs(line.c_str(), stdout);
   std::fflush(stdout);
-  bool unwritten = feedbackFile >= 0 &&
-                   write(feedbackFile, line.data(), line.size()) != static_cast<ssize_t>(line.size());
+  bool unwritten = feedbackFile >= 0 && write(feedbackFile, line.data(), line.size()) !=
+                                            static_cast<ssize_t>(line.size());
   if (decision.verdict == Verdict::JudgeError)
     std::fprintf(stderr, "%s: %s", PROGRAM_NAME, line.c_str());
   if (unwritten) {
@@ -302,7 +303,9 @@ inline void judgeErrorWhenOutOfMemory() {
   std::set_new_handler([] {
     static const char kLine[] = "judge error: out of memory\n";
     std::fputs(kLine, stdout);
-    if (feedbackFile >= 0 && write(feedbackFile, kLine, sizeof kLine - 1) < 0) {}
+    if (feedbackFile >= 0) {
+      [[maybe_unused]] ssize_t written = write(feedbackFile, kLine, sizeof kLine - 1);
+    }
     std::fprintf(stderr, "%s: %s", PROGRAM_NAME, kLine);
     std::exit(statusOf(Verdict::JudgeError));
   });
@@ -322,7 +325,8 @@ inline Decision judgeCommandLine(int argc, char** argv, Judge judge) {
 #ifdef PACKAGE_FORMAT_PROTOCOL
   const std::string feedback = std::string(argv[3]) + "/judgemessage.txt";
   feedbackFile = open(feedback.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (feedbackFile < 0) judgeError("the feedback file " + printable(feedback) + " cannot be written");
+  if (feedbackFile < 0)
+    judgeError("the feedback file " + printable(feedback) + " cannot be written");
   CheckFiles files{JuryFile("input", argv[1]), JuryFile("expected", argv[2]),
                    AnswerFile("the answer on standard input", dup(STDIN_FILENO))};
 #else
@@ -363,8 +367,8 @@ inline int judgeFuzzedAnswer(const uint8_t* data, size_t size) {
   for (char c : decision.message) printable = printable && c >= 0x20 && c < 0x7f;
   if (decision.verdict == Verdict::JudgeError || !printable ||
       decision.message.size() > kLineLength) {
-    std::fprintf(stderr, "%s: judge error or unbounded line on a fuzzed answer: %s\n",
-                 PROGRAM_NAME, boundedLine(decision.message).c_str());
+    std::fprintf(stderr, "%s: judge error or unbounded line on a fuzzed answer: %s\n", PROGRAM_NAME,
+                 boundedLine(decision.message).c_str());
     std::abort();
   }
   return 0;

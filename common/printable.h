@@ -54,8 +54,8 @@ inline std::string shown(const Token& token, bool quoted = true) {
     text += piece;
   }
   bool cut = used < token.length || !token.whole;
-  if (quoted) text = "\"" + text + (cut ? "...\"" : "\"");
-  else if (cut) text += "...";
+  if (cut) text += "...";
+  if (quoted) text = "\"" + text + "\"";
   if (cut && token.whole) text += " (" + std::to_string(token.length) + " bytes)";
   return text;
 }

@@ -192,7 +192,8 @@ class Reader {
     int c = peek();
     if (token_ > 0) {
       if (c == '\n') reject(line_, token_ + 1, what + " is missing (the line ends early)");
-      if (c == ByteInput::kEnd) reject(line_, token_ + 1, what + " is missing (the input ends early)");
+      if (c == ByteInput::kEnd)
+        reject(line_, token_ + 1, what + " is missing (the input ends early)");
       in_.take();  // the space that ended the token before
       c = peek();
       if (c == ' ') reject(line_, token_ + 1, "more than one space before " + what);

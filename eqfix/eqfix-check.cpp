@@ -36,7 +36,8 @@ CheckedTest readTest(common::JuryFile& input) {
   if (test.s.find_first_not_of("0123456789") != std::string::npos)
     input.judgeError("s " + common::shown({test.s, test.s.size(), true}) + " is not all digits");
   if (static_cast<int64_t>(test.s.size()) != n)
-    input.judgeError("s has " + std::to_string(test.s.size()) + " digits, n = " + std::to_string(n));
+    input.judgeError("s has " + std::to_string(test.s.size()) +
+                     " digits, n = " + std::to_string(n));
   return test;
 }
 
@@ -84,8 +85,8 @@ void judgeAnswer(common::CheckFiles& files, const CheckedTest& test, const std::
   AnswerShape shape;
   std::optional<common::Token> got = answer.next(longest, [&](char c) { return shape.add(c); });
   if (!got) {
-    answer.decide(Verdict::WrongAnswer, std::to_string(number - 1) + " answers for " +
-                                            std::to_string(tests) + " tests");
+    answer.decide(Verdict::WrongAnswer,
+                  std::to_string(number - 1) + " answers for " + std::to_string(tests) + " tests");
     return;
   }
   std::string shown = common::shown(*got, false);

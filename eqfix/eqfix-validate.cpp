@@ -51,8 +51,8 @@ void validate(Reader& in) {
     in.readWord("s", [&](char c) { return s.add(c); });
     if (!s.fault.empty()) in.reject(s.fault);
     if (s.seen < s.n)
-      in.reject("s has " + std::to_string(s.seen) + " characters, expected n = " +
-                std::to_string(s.n));
+      in.reject("s has " + std::to_string(s.seen) +
+                " characters, expected n = " + std::to_string(s.n));
     in.endLine();
   }
 }

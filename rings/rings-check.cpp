@@ -84,8 +84,8 @@ class NumberText {
     return true;
   }
   bool addFraction(char c) {
+    nonzeroBeyond = nonzeroBeyond || (fraction.size() == fractionKeep_ && c != '0');
     if (fraction.size() < fractionKeep_) fraction += c;
-    else nonzeroBeyond = nonzeroBeyond || c != '0';
     return true;
   }
 
@@ -151,7 +151,8 @@ bool within(const NumberText& a, const Bounds& bounds) {
   if (a.wholeDigits > a.whole.size()) return false;  // more digits than `high` has
   std::string scaled = a.whole + a.fraction + std::string(bounds.scale - a.fraction.size(), '0');
   int toHigh = compareDigits(scaled, bounds.high);
-  return compareDigits(scaled, bounds.low) >= 0 && (toHigh < 0 || (toHigh == 0 && !a.nonzeroBeyond));
+  return compareDigits(scaled, bounds.low) >= 0 &&
+         (toHigh < 0 || (toHigh == 0 && !a.nonzeroBeyond));
 }
 
 void checkInput(common::JuryFile& input) {

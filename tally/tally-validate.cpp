@@ -31,13 +31,14 @@ void validate(common::validator::Reader& in) {
     int64_t count = in.readInt32("c", 0, kInt32Max);
     if (count < last)
       in.reject("c = " + std::to_string(count) + " is below the count before it, " +
-              std::to_string(last) + ": counts never decrease");
+                std::to_string(last) + ": counts never decrease");
     last = count;
   }
   in.endLine();
   if (m > last)
-    in.reject(1, 1, "m = " + std::to_string(m) + " exceeds the length of the expansion, cn = " +
-                        std::to_string(last));
+    in.reject(1, 1,
+              "m = " + std::to_string(m) +
+                  " exceeds the length of the expansion, cn = " + std::to_string(last));
 }
 
 }  // namespace

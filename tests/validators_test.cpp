@@ -50,7 +50,8 @@ const std::vector<ValidateCase> kCases = {
     {"eqfix-validate", {}, "1\n4 1 18446744073709551615 1 1234\n",
      "line 2, token 3: p \"18446744073709551615\" does not fit in 64 bits"},
     {"eqfix-validate", {}, "1\n4 1 123456789012345678901234567890123456789012345 1 1234\n",
-     "line 2, token 3: p \"123456789012345678901234567890123456789012345\" does not fit in 64 bits"},
+     "line 2, token 3: p \"123456789012345678901234567890123456789012345\" does not fit in 64 "
+     "bits"},
     // A token is shown cut to 60 characters; its reading stops soon after its first fault.
     {"eqfix-validate", {}, "1\n4 1 " + std::string(100, '9') + " 1 1234\n",
      "line 2, token 3: p \"" + std::string(60, '9') + "...\" does not fit in 64 bits"},
@@ -227,7 +228,8 @@ TEST(Validators, ThePackageFormatsProtocol) {
        "line 2, token 1: n = 4, expected 5 <= n <= 8 (--n)\n"},
       {"rings-validate", {"--generated"}, "1 2\n2 0 1 0\n0 2 3 3\n", 42, ""},
       {"tally-validate", {}, "4 4\n1 1 3 4\n", 42, ""},
-      {"squares-validate", {}, "1\n2 3\n\n", 43, "line 3, token 1: empty line after the last line\n"},
+      {"squares-validate", {}, "1\n2 3\n\n", 43,
+       "line 3, token 1: empty line after the last line\n"},
       {"squares-validate", {"--x=3"}, "0\n", 2,
        "squares-validate: unknown option \"--x=3\" (see --help)\n"},
   };

@@ -51,15 +51,15 @@ std::string problemWith(const CheckedTest& test, const std::string& equation) {
 // (digits and operators).
 struct AnswerShape {
   uint64_t size = 0;
-  bool fail = true, equation = true;
+  bool maybeFail = true, equation = true;
 
   bool add(char c) {
-    fail = fail && size < 4 && c == "Fail"[size];
+    maybeFail = maybeFail && size < 4 && c == "Fail"[size];
     equation = equation && ((c >= '0' && c <= '9') || eqfix_judge::isOperator(c));
     ++size;
-    return fail || equation;
+    return maybeFail || equation;
   }
-  bool isFail() const { return fail && size == 4; }
+  bool isFail() const { return maybeFail && size == 4; }
 };
 
 // The expected answer of test `number`: "Fail" or a valid equation.

@@ -107,9 +107,11 @@ TEST(Verify, KeepsEveryTestAndShrinksOneThatRingsDFails) {
 TEST(Verify, ShowsAJudgeErrorAsTheJurysFault) {
   std::string build = freshFolder();
   ASSERT_EQ(mkdir((build + "/bin").c_str(), 0755), 0);
-  for (const char* program : {"tally-a", "tally-c", "tally-check", "tally-validate"}) {
-    std::string target = std::string(PROGRAM_DIR) + "/" + program;
-    ASSERT_EQ(symlink(target.c_str(), (build + "/bin/" + program).c_str()), 0);
+  ASSERT_EQ(mkdir((build + "/tools").c_str(), 0755), 0);
+  for (const char* program : {"bin/tally-a", "bin/tally-c", "bin/tally-check", "bin/tally-validate",
+                              "tools/tally-gen"}) {
+    std::string target = kBuild + "/" + program;
+    ASSERT_EQ(symlink(target.c_str(), (build + "/" + program).c_str()), 0);
   }
   writeFile(build + "/bin/tally-b", "#!/bin/sh\necho not a count\n");
   ASSERT_EQ(chmod((build + "/bin/tally-b").c_str(), 0755), 0);

@@ -15,13 +15,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "factor_residues.h"
-#include "rebuild.h"
-#include "stretch_sets.h"
-#include "term_sets.h"
-#include "test_loop.h"
+#include "tables/common_value.h"
+#include "tables/equation_line.h"
+#include "tables/factor_residues.h"
+#include "tables/rebuild_sides.h"
+#include "tables/rebuild_terms.h"
+#include "tables/solver_test.h"
+#include "tables/stretch_sets.h"
+#include "tables/table_memory.h"
+#include "tables/term_sets.h"
+#include "tables/test_loop.h"
 
 namespace {
 
@@ -43,8 +47,8 @@ uint64_t bytesPerStretch(int32_t p) {
 // term s[m..r], every pair of a side value of s[l..m-1] and a term value of s[m..r]. Later
 // writes replace earlier ones, so a value keeps its split furthest right and, there, its largest
 // left sum.
-PlusTables fillSideSetsPairwise(const EqfixTest& test, const StretchSets& termSets,
-                                StretchSets& sideSets) {
+PlusTables fillSideSetsByPairingTerms(const SolverTest& test, const StretchSets& termSets,
+                                      StretchSets& sideSets) {
   const int32_t n = test.n, p = test.p;
   PlusTables plus{ResidueTable(n, p), ResidueTable(n, p)};
   for (int32_t length = 1; length <= n; ++length) {
@@ -78,18 +82,19 @@ std::optional<LastPlus> lastPlusOf(const PlusTables& plus, int32_t a, int32_t r,
   return LastPlus{i, plus.leftSum(a, r, v)};
 }
 
-std::string answerTest(const EqfixTest& test) {
+// The method, one call per stage.
+std::string answerTest(const SolverTest& test) {
   requireStretchTables(test, bytesPerStretch(test.p));
-  const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
+  const FactorResidues<int64_t> factorValue = factorValues<int64_t>(test);
   StretchSets termSets(test.n, test.p), sideSets(test.n, test.p);
   const TimesTables times = fillTermSets(test, factorValue, termSets);
-  const PlusTables plus = fillSideSetsPairwise(test, termSets, sideSets);
-  std::optional<MarkedSides> marked =
-      markSides(test, sideSets,
-                [&plus](int32_t a, int32_t r, int32_t v) { return lastPlusOf(plus, a, r, v); });
-  if (!marked) return "Fail";
-  markTimes(times, marked->termList, marked->marks);
-  return equationLine(test, marked->marks);
+  const PlusTables plus = fillSideSetsByPairingTerms(test, termSets, sideSets);
+  const std::optional<SideSplit> split = findCommonValue(test, sideSets);
+  if (!split) return "Fail";
+  MarkedSides marked = markEqualsAndPluses(
+      test, *split, [&plus](int32_t a, int32_t r, int32_t v) { return lastPlusOf(plus, a, r, v); });
+  markTimes(times, marked.termList, marked.marks);
+  return equationLine(test, marked.marks);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 //   t = 2, "*" (any other t: "=" and "+" only, and then the line of eqfix-f), or "Fail" exactly
 //   when no such candidate is valid.
 // Method: factor residues, term sets with `lastTimes`/`leftProduct`, side sets of p bits with
-//   `lastPlus`/`leftSum` built by visiting every pair of residues, the common-value search, and
-//   all signs read back from the tables without a search.
-// Cost: n³ · p² / 6 steps for the side sets (the slow variant: for short strings and small
-//   moduli); memory about n² · (16p + p/4 + 8) bytes.
+//   `lastPlus`/`leftSum` built by visiting every residue of a last term for each side value of
+//   the part left of it, the common-value search, and all signs read back from the tables
+//   without a search.
+// Cost: n³ · p² / 6 steps for the side sets at most, fewer where the left parts take few values
+//   (the slow variant: for short strings and small moduli); memory about n² · (16p + p/4 + 8)
+//   bytes.
 // Right on: every test with p up to 2^30, where a sum of two residues still fits 32 bits.
 // Wrong or stops on: k outside 0 … n − 1 or a test the input ends before or inside prints
 //   "Fail". Stops on p below 1 or above 2^30, fewer than n characters in s, a non-digit among
@@ -44,9 +46,10 @@ uint64_t bytesPerStretch(int32_t p) {
 }
 
 // Side sets, by increasing length: the stretch as one term, then for each split before its last
-// term s[m..r], every pair of a side value of s[l..m-1] and a term value of s[m..r]. Later
-// writes replace earlier ones, so a value keeps its split furthest right and, there, its largest
-// left sum.
+// term s[m..r], every pair of a side value u of s[l..m-1] and a term value of s[m..r], u the
+// slower to change; a u that is no side value is passed over before the term values are walked.
+// Later writes replace earlier ones, so a value keeps its split furthest right and, there, its
+// largest left sum.
 PlusTables fillSideSetsByPairingTerms(const SolverTest& test, const StretchSets& termSets,
                                       StretchSets& sideSets) {
   const int32_t n = test.n, p = test.p;
@@ -61,8 +64,9 @@ PlusTables fillSideSetsByPairingTerms(const SolverTest& test, const StretchSets&
       }
       for (int32_t m = l + 1; m <= r; ++m) {
         for (int32_t u = 0; u < p; ++u) {
+          if (!sideSets.has(l, m - 1, u)) continue;
           for (int32_t v = 0; v < p; ++v) {
-            if (!sideSets.has(l, m - 1, u) || !termSets.has(m, r, v)) continue;
+            if (!termSets.has(m, r, v)) continue;
             const int32_t w = (u + v) % p;
             sideSets.add(l, r, w);
             plus.lastPlus(l, r, w) = m - 1;

@@ -152,9 +152,6 @@ class AnswerFile {
     if (!decision_) decision_ = Decision{verdict, message};
   }
 
-  // Tokens read so far.
-  uint64_t count() const { return count_; }
-
   // The next token, kept up to `keep` bytes and judged by `each` as in readToken, or nothing at
   // the end of the answer; an answer that cannot be read is decided malformed.
   template <class Each>

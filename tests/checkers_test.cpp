@@ -243,11 +243,11 @@ TEST(Checkers, TheSameFaultGetsTheSameStatusEverywhere) {
   }
 }
 
-// Answers far beyond any valid one, under a judge's cap of 256 MiB: each checker still gives
-// the contestant's verdict, on one short line, never a judge error.
+// Answers far beyond any valid one, under a judge's cap of 256 MiB (no cap in the sanitizer
+// build): each checker still gives the contestant's verdict, on one short line, never a judge
+// error.
 TEST(Checkers, HugeAnswersGetTheContestantsVerdictOnOneShortLine) {
-  if (!memoryLimitsApply()) GTEST_SKIP() << "the sanitizer build cannot run under ulimit -v";
-  const uint64_t cap = uint64_t{256} << 20;
+  const uint64_t cap = memoryLimitsApply() ? uint64_t{256} << 20 : 0;
   const size_t size = 16 << 20;
   std::string spaced;
   for (size_t i = 0; i < size / 2; ++i) spaced += "1 ";

@@ -79,12 +79,25 @@ class Outcome:
 
 
 class Report:
+    """The problems found; the first few of each problem folder are printed as they are found."""
+    SHOWN = 12
+
     def __init__(self):
         self.problems = []
+        self.in_folder = 0
+
+    def start_folder(self):
+        self.in_folder = 0
 
     def problem(self, text):
         self.problems.append(text)
-        print(f"  PROBLEM: {text}", flush=True)
+        self.in_folder += 1
+        if self.in_folder <= self.SHOWN:
+            print(f"  PROBLEM: {text}", flush=True)
+
+    def end_folder(self):
+        if self.in_folder > self.SHOWN:
+            print(f"  ... and {self.in_folder - self.SHOWN} more problems", flush=True)
 
 
 def simple_yaml(path):
@@ -382,6 +395,8 @@ def check_packages(out, build, cache, jobs):
     if not folders:
         report.problem(f"{out} holds no problem folder")
     for folder in folders:
+        report.start_folder()
         check_problem(folder, build, cache, jobs, report)
+        report.end_folder()
     print(f"{len(report.problems)} problems")
     return len(report.problems)

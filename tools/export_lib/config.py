@@ -42,7 +42,6 @@ class PackageConfig:
     reference: str = ""
     groups: list = field(default_factory=list)
     submissions: dict = field(default_factory=dict)  # solver -> verdict folder
-    left_out: dict = field(default_factory=dict)     # solver -> why
 
 
 def read_config(problem):
@@ -52,8 +51,11 @@ def read_config(problem):
         for number, line in enumerate(file, 1):
             if line.lstrip().startswith("#"):
                 continue
-            text, _, why = line.partition("|")
-            words = text.split()
+            if line.lstrip().startswith("|"):  # the group's reason, continued
+                group = config.groups[-1]
+                group.why = f"{group.why} {line.strip()[1:].strip()}".strip()
+                continue
+            words = line.split()
             if not words:
                 continue
             where = f"{os.path.relpath(path, ROOT)}:{number}"
@@ -71,13 +73,11 @@ def read_config(problem):
             elif keyword == "group":
                 settings = dict(word.split("=", 1) for word in rest[1:])
                 reference = settings.pop("reference", config.reference)
-                config.groups.append(PackageGroup(rest[0], settings, reference, why.strip()))
+                config.groups.append(PackageGroup(rest[0], settings, reference, ""))
             elif keyword == "submission":
                 if rest[1] not in VERDICT_FOLDERS:
                     raise ConfigError(f"{where}: {rest[1]} is not one of {VERDICT_FOLDERS}")
                 config.submissions[rest[0]] = rest[1]
-            elif keyword == "leave-out":
-                config.left_out[rest[0]] = why.strip()
             else:
                 raise ConfigError(f"{where}: unknown keyword {keyword}")
     return config

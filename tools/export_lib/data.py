@@ -102,9 +102,9 @@ def secret_tests(config, build, verify):
                                     f"{' '.join(options)}): {fault}")
             answer = reference_answer(build, group.reference, text, where)
             settings = " ".join(f"{k}={v}" for k, v in group.settings.items())
-            why = (f"Group {group.name}: {group.why}.\nDrawn by tools/export from the settings {settings} "
-                   f"(seed text {seed_text(config.problem, group.name, number)}); the "
-                   f"expected answer is {group.reference}'s.\n")
+            why = (f"Group {group.name}: {group.why}.\nDrawn by tools/export from the settings "
+                   f"{settings} (seed text {seed_text(config.problem, group.name, number)}); "
+                   f"the expected answer is {group.reference}'s.\n")
             tests.append(TestFile(group.name, number, text, answer, why, flags))
     return tests
 

@@ -73,11 +73,10 @@ def readme(config, tests):
         f"- `submissions/{folder}/`: " + ", ".join(
             f"`{solver}.cpp`" for solver, f in config.submissions.items() if f == folder)
         for folder in VERDICT_FOLDERS if folder in config.submissions.values())
-    left_out = "".join(f"- `{solver}` is left out: {why}.\n"
-                       for solver, why in config.left_out.items())
-    for generator in GENERATORS.get(problem, []):
-        left_out += (f"- `{generator}` is a test generator, not a solution: it is no submission. "
-                     f"The tests of `data/secret/` that it wrote are there as they came out.\n")
+    generators = "".join(
+        f"- `{generator}`, a test generator and no solution, is no submission; the tests of "
+        f"`data/secret/` that it wrote are there as it wrote them.\n"
+        for generator in GENERATORS.get(problem, []))
     largest = max(len(test.answer.encode()) for test in tests)
     return f"""# {config.name} ({problem}): a judge's package
 
@@ -104,7 +103,7 @@ place), which compiles alone with `g++ -g -O2 -std=gnu++23 -static`.
 - `submissions/`: every solver, in the folder of the verdict a judge gives it on the whole data
   judged in order (sample first, then each group in turn, stopping at the first failing test):
 {by_folder}
-{left_out}
+{generators}
 ## Before uploading
 
 From the repository, with the programs built:

@@ -42,6 +42,7 @@ class PackageConfig:
     reference: str = ""
     groups: list = field(default_factory=list)
     submissions: dict = field(default_factory=dict)  # solver -> verdict folder
+    note: str = ""                                    # a paragraph for the package's README
 
 
 def read_config(problem):
@@ -74,6 +75,8 @@ def read_config(problem):
                 settings = dict(word.split("=", 1) for word in rest[1:])
                 reference = settings.pop("reference", config.reference)
                 config.groups.append(PackageGroup(rest[0], settings, reference, ""))
+            elif keyword == "note":
+                config.note = f"{config.note} {' '.join(rest)}".strip()
             elif keyword == "submission":
                 if rest[1] not in VERDICT_FOLDERS:
                     raise ConfigError(f"{where}: {rest[1]} is not one of {VERDICT_FOLDERS}")

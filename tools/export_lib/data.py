@@ -124,5 +124,10 @@ def sample_test(config, build):
     return TestFile("sample", 1, text, answer, "The sample of the statement.\n", config.limits)
 
 
+def solver_roles(problem):
+    """Each solver's role in words, from <problem>/roles.txt."""
+    return verify_module()["read_roles"](problem).descriptions
+
+
 def all_tests(config, build):
     return [sample_test(config, build)] + secret_tests(config, build, verify_module())

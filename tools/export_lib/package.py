@@ -9,7 +9,7 @@ import zipfile
 
 from .amalgamate import ROOT, amalgamation
 from .config import VERDICT_FOLDERS, shell_words
-from .data import all_tests
+from .data import all_tests, solver_roles
 
 LICENSE = "cc by-sa"
 # Programs that are part of a problem but neither judge nor get judged.
@@ -65,35 +65,37 @@ def write_programs(folder, config):
               amalgamation(source(problem, solver), solver, protocol=False))
 
 
-def readme(config, tests):
+def readme(config, tests, roles):
     problem = config.problem
-    groups = "\n".join(f"- `data/secret/{g.name}/` ({g.files} tests): {g.why}."
-                       for g in config.groups)
+    groups = "\n".join(f"  - `{g.name}/` ({g.files} tests): {g.why}." for g in config.groups)
     by_folder = "\n".join(
-        f"- `submissions/{folder}/`: " + ", ".join(
-            f"`{solver}.cpp`" for solver, f in config.submissions.items() if f == folder)
+        f"  - `{folder}/`:\n" + "\n".join(
+            f"    - `{solver}.cpp`: {roles[solver]}" for solver, f in config.submissions.items()
+            if f == folder)
         for folder in VERDICT_FOLDERS if folder in config.submissions.values())
     generators = "".join(
         f"- `{generator}`, a test generator and no solution, is no submission; the tests of "
         f"`data/secret/` that it wrote are there as it wrote them.\n"
         for generator in GENERATORS.get(problem, []))
+    note = f"- {config.note}\n" if config.note else ""
     largest = max(len(test.answer.encode()) for test in tests)
+    output = (f", output limit {config.output_mib} MiB (the largest answer has {largest} bytes)"
+              if config.output_mib else "")
     return f"""# {config.name} ({problem}): a judge's package
 
-Made by `tools/export` from the `{problem}/` folder of the contest problem package; every program
+Made by `tools/export` from the `{problem}/` folder of the contest problem package. Every program
 here is one self-contained C++ source (the program with the project headers it includes written in
 place), which compiles alone with `g++ -g -O2 -std=gnu++23 -static`.
 
 ## What is inside
 
-- `problem.yaml`: name, fixed uuid, licence {LICENSE}, custom output validation{
-    f", output limit {config.output_mib} MiB (the largest answer is {largest} bytes)"
-    if config.output_mib else ""}.
-- `problem_statement/problem.en.tex`: the statement, with the limits every test keeps to.
-- `data/sample/`: the statement's sample. `data/secret/`: {len(tests) - 1} tests in groups that
-  sort in the order a judge meets them; each `.desc` says why a test is there, and each group's
-  `testdata.yaml` gives the validator the group's ranges within the limits
-  (`{shell_words(config.limits)}`).
+- `problem.yaml`: name, fixed uuid, licence {LICENSE}, custom output validation{output}.
+- `problem_statement/problem.en.tex`: the statement, with the limits every test keeps to
+  (as the validator's options: `{shell_words(config.limits)}`).
+- `data/sample/`: the statement's sample.
+- `data/secret/`: {len(tests) - 1} tests in groups that sort in the order a judge meets them; each
+  `.desc` says why a test is there, each group's `testdata.yaml` gives the validator the group's
+  ranges within the limits:
 {groups}
 - `input_validators/{problem}_validator/`: exit 42 when the test on standard input keeps every
   rule and the ranges given as arguments, 43 with a one-line reason on standard error otherwise.
@@ -103,7 +105,7 @@ place), which compiles alone with `g++ -g -O2 -std=gnu++23 -static`.
 - `submissions/`: every solver, in the folder of the verdict a judge gives it on the whole data
   judged in order (sample first, then each group in turn, stopping at the first failing test):
 {by_folder}
-{generators}
+{generators}{note}
 ## Before uploading
 
 From the repository, with the programs built:
@@ -126,12 +128,13 @@ factor of 2 of the limit.
 def export_problem(config, build, out):
     folder = os.path.join(out, config.problem)
     tests = all_tests(config, build)
+    roles = solver_roles(config.problem)
     write(os.path.join(folder, "problem.yaml"), problem_yaml(config))
     shutil.copyfile(os.path.join(ROOT, config.problem, "statement.tex"),
                     os.path.join(make_folder(folder, "problem_statement"), "problem.en.tex"))
     write_data(folder, tests)
     write_programs(folder, config)
-    write(os.path.join(folder, "README.md"), readme(config, tests))
+    write(os.path.join(folder, "README.md"), readme(config, tests, roles))
     return folder, tests
 
 

@@ -100,6 +100,11 @@ class Report:
             print(f"  ... and {self.in_folder - self.SHOWN} more problems", flush=True)
 
 
+def read_text(path):
+    with open(path, encoding="utf-8", errors="replace") as file:
+        return file.read()
+
+
 def simple_yaml(path):
     """The top-level keys of a small YAML file and its nested `key: value` pairs, flattened with
     a dot (limits.output)."""
@@ -134,7 +139,7 @@ def check_layout(folder, report):
                                                         meta.get("rights_owner")):
         report.problem("problem.yaml: a licence and an author or rights owner are needed")
     statement = os.path.join(folder, "problem_statement", "problem.en.tex")
-    if not os.path.isfile(statement) or "\\problemname{" not in open(statement).read():
+    if not os.path.isfile(statement) or "\\problemname{" not in read_text(statement):
         report.problem("problem_statement/problem.en.tex with \\problemname{...} is missing")
     data = os.path.join(folder, "data")
     if sorted(os.listdir(data)) != ["sample", "secret"]:
@@ -156,7 +161,7 @@ def check_layout(folder, report):
                 content.decode("utf-8")
             except UnicodeDecodeError:
                 report.problem(f"{path} is not UTF-8")
-        if path.endswith(".in") != os.path.exists(path[:-3] + ".ans") and path.endswith(".in"):
+        if path.endswith(".in") and not os.path.exists(path[:-3] + ".ans"):
             report.problem(f"{path} has no .ans")
         if path.endswith(".ans") and not os.path.exists(path[:-4] + ".in"):
             report.problem(f"{path} has no .in")
@@ -220,8 +225,7 @@ def run_checker(executable, test, answer_path, scratch):
     result = execute([executable, test.input, test.answer, feedback + "/"], answer_path,
                      os.path.join(scratch, "checker.out"), 30)
     message_path = os.path.join(feedback, "judgemessage.txt")
-    message = open(message_path, errors="replace").read().strip() \
-        if os.path.exists(message_path) else ""
+    message = read_text(message_path).strip() if os.path.exists(message_path) else ""
     return result.status, message
 
 

@@ -4,7 +4,6 @@ time (user + sys) of each run, the memory limit as the address space, the stack 
 import hashlib
 import os
 import resource
-import shutil
 import signal
 import subprocess
 import threading
@@ -67,7 +66,6 @@ def compile_all(entries, cache, jobs):
 class Execution:
     status: int       # exit status; negative: the signal that ended it
     seconds: float    # CPU time, user + sys
-    stderr: bytes
 
 
 def limits_setter(cpu_seconds, memory_bytes):
@@ -81,23 +79,19 @@ def limits_setter(cpu_seconds, memory_bytes):
     return set_limits
 
 
-def execute(args, stdin_path, stdout_path, cpu_seconds, memory_bytes=0, cwd=None):
+def execute(args, stdin_path, stdout_path, cpu_seconds, memory_bytes=0):
     """One run with its CPU time taken from the kernel's account of that child alone; it is
     stopped past cpu_seconds of CPU (and, should it sleep, of three times that in wall time)."""
-    with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout, \
-            open(stdout_path + ".err", "wb") as stderr:
-        process = subprocess.Popen(args, stdin=stdin, stdout=stdout, stderr=stderr, cwd=cwd,
+    with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout:
+        process = subprocess.Popen(args, stdin=stdin, stdout=stdout, stderr=subprocess.DEVNULL,
                                    preexec_fn=limits_setter(cpu_seconds, memory_bytes))
     watchdog = threading.Timer(3 * cpu_seconds + 5, lambda: kill(process.pid))
     watchdog.start()
     _, status, usage = os.wait4(process.pid, 0)
     watchdog.cancel()
     process.returncode = 0  # reaped here; keeps Popen from waiting on it again
-    with open(stdout_path + ".err", "rb") as stderr:
-        err = stderr.read()
-    os.remove(stdout_path + ".err")
     code = -os.WTERMSIG(status) if os.WIFSIGNALED(status) else os.WEXITSTATUS(status)
-    return Execution(code, usage.ru_utime + usage.ru_stime, err)
+    return Execution(code, usage.ru_utime + usage.ru_stime)
 
 
 def kill(pid):
@@ -105,7 +99,3 @@ def kill(pid):
         os.kill(pid, signal.SIGKILL)
     except ProcessLookupError:
         pass
-
-
-def remove_tree(path):
-    shutil.rmtree(path, ignore_errors=True)

@@ -139,8 +139,13 @@ def check_layout(folder, report):
                                                         meta.get("rights_owner")):
         report.problem("problem.yaml: a licence and an author or rights owner are needed")
     statement = os.path.join(folder, "problem_statement", "problem.en.tex")
-    if not os.path.isfile(statement) or "\\problemname{" not in read_text(statement):
+    named = re.search(r"\\problemname\{([^}]*)\}", read_text(statement)) \
+        if os.path.isfile(statement) else None
+    if not named:
         report.problem("problem_statement/problem.en.tex with \\problemname{...} is missing")
+    elif named.group(1) != meta.get("name"):
+        report.problem(f"the statement names the problem {named.group(1)!r}, problem.yaml "
+                       f"{meta.get('name')!r}")
     data = os.path.join(folder, "data")
     if sorted(os.listdir(data)) != ["sample", "secret"]:
         report.problem(f"data/ holds {sorted(os.listdir(data))}, not just sample and secret")

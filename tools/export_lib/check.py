@@ -271,7 +271,7 @@ def check_checker(executable, twin, tests, scratch, report):
     return runs
 
 
-def judge_submission(executable, checker, twin, tests, limits, scratch, report):
+def judge_submission(name, executable, checker, twin, tests, limits, scratch, report):
     """Runs on the tests in order until the first failing one. limits: (cap, tle_from, memory
     bytes, output bytes): a run is stopped at cap CPU seconds and is a time-limit verdict past
     tle_from."""
@@ -281,6 +281,10 @@ def judge_submission(executable, checker, twin, tests, limits, scratch, report):
     for test in tests:
         run = execute([executable], test.input, out, cap, memory)
         times.append((run.seconds, test.name))
+        if run.wall_stopped:
+            report.problem(f"{name} was stopped on wall time after "
+                           f"{run.seconds:.2f} s of CPU on {test.name}: the machine is too busy "
+                           f"to time it")
         if run.seconds > tle_from:
             result = "TLE"
         elif run.status != 0:
@@ -336,7 +340,8 @@ def judge_all(compiled, checker, twin, submissions, tests, sizes, scratch, repor
     outcomes = {}
     accepted = [path for path in submissions if submissions[path] == "accepted"]
     for path in accepted:
-        outcomes[path] = judge_submission(compiled[path], compiled[checker], twin, tests,
+        outcomes[path] = judge_submission(os.path.basename(path), compiled[path],
+                                          compiled[checker], twin, tests,
                                           (UNLIMITED_SECONDS, math.inf, memory, output),
                                           scratch, report)
     slowest = max((o.slowest for o in outcomes.values()), default=0.0)
@@ -348,7 +353,7 @@ def judge_all(compiled, checker, twin, submissions, tests, sizes, scratch, repor
     for path in submissions:
         if path not in outcomes:
             outcomes[path] = judge_submission(
-                compiled[path], compiled[checker], twin, tests,
+                os.path.basename(path), compiled[path], compiled[checker], twin, tests,
                 (cap, SAFETY_MARGIN * limit, memory, output), scratch, report)
     print_outcomes(outcomes, submissions, limit, report)
 

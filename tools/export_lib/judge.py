@@ -13,6 +13,7 @@ from dataclasses import dataclass
 JUDGE_COMPILE = ["g++", "-g", "-O2", "-std=gnu++23", "-static"]
 JUDGE_LINK = ["-lrt", "-Wl,--whole-archive", "-lpthread", "-Wl,--no-whole-archive"]
 CPP_SUFFIXES = (".cc", ".C", ".cpp", ".cxx", ".c++")
+WALL_FACTOR = 20
 
 
 class CompileError(Exception):
@@ -66,6 +67,7 @@ def compile_all(entries, cache, jobs):
 class Execution:
     status: int       # exit status; negative: the signal that ended it
     seconds: float    # CPU time, user + sys
+    wall_stopped: bool = False  # stopped on wall time before its CPU time ran out
 
 
 def limits_setter(cpu_seconds, memory_bytes):
@@ -81,20 +83,23 @@ def limits_setter(cpu_seconds, memory_bytes):
 
 def execute(args, stdin_path, stdout_path, cpu_seconds, memory_bytes=0):
     """One run with its CPU time taken from the kernel's account of that child alone; it is
-    stopped past cpu_seconds of CPU (and, should it sleep, of three times that in wall time)."""
+    stopped past cpu_seconds of CPU, and, should it sleep, past WALL_FACTOR times that in wall
+    time (generous: on a busy machine a run gets a small share of a processor)."""
     with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout:
         process = subprocess.Popen(args, stdin=stdin, stdout=stdout, stderr=subprocess.DEVNULL,
                                    preexec_fn=limits_setter(cpu_seconds, memory_bytes))
-    watchdog = threading.Timer(3 * cpu_seconds + 5, lambda: kill(process.pid))
+    stopped = threading.Event()
+    watchdog = threading.Timer(WALL_FACTOR * cpu_seconds + 30, lambda: kill(process.pid, stopped))
     watchdog.start()
     _, status, usage = os.wait4(process.pid, 0)
     watchdog.cancel()
     process.returncode = 0  # reaped here; keeps Popen from waiting on it again
     code = -os.WTERMSIG(status) if os.WIFSIGNALED(status) else os.WEXITSTATUS(status)
-    return Execution(code, usage.ru_utime + usage.ru_stime)
+    return Execution(code, usage.ru_utime + usage.ru_stime, stopped.is_set())
 
 
-def kill(pid):
+def kill(pid, stopped):
+    stopped.set()
     try:
         os.kill(pid, signal.SIGKILL)
     except ProcessLookupError:

@@ -43,10 +43,9 @@ def junk_answers():
             bytes(rng.randrange(256) for _ in range(1024))]
 
 
-def invalid_inputs(text):
-    """A valid input made invalid in the ways a judge's verifier tries, and junk."""
+def invalid_inputs(data):
+    """A valid input (bytes) made invalid in the ways a judge's verifier tries, and junk."""
     rng = random.Random("invalid inputs")
-    data = text.encode()
     number = re.search(rb"\d+", data)
     made = [b"", bytes(rng.randrange(256) for _ in range(1024)),
             bytes(range(32, 127)) + b"\n",
@@ -210,7 +209,7 @@ def check_validator(executable, twin, tests, scratch, report):
             text = file.read()
         cases = [(text, True)]
         if test.name.endswith("/01"):
-            cases += [(bad, False) for bad in invalid_inputs(text.decode())]
+            cases += [(bad, False) for bad in invalid_inputs(text)]
         for data, valid in cases:
             exported = run_validator(executable, data, test.flags, scratch)
             project = run_validator(twin, data, test.flags, scratch)

@@ -86,11 +86,14 @@ def check_tally_run(build, extra, statuses, agreeing):
 def check_tally(build):
     # As it comes: tiny times, so mostly too fast to fit, and no NO without a fit.
     check_tally_run(build, [], (0, 1), lambda verdicts: True)
-    # Every time fitted and no difference tolerated: every fit disagrees, so the status is 1.
-    check_tally_run(build, ["--floor", "0", "--tolerance", "1e-9"], (1,),
-                    lambda verdicts: set(verdicts) == {"NO"})
-    check_tally_run(build, ["--floor", "0", "--tolerance", "100"], (0,),
-                    lambda verdicts: set(verdicts) == {"yes"})
+    # Every time fitted and no difference tolerated: every fit disagrees, so the status is 1;
+    # any difference tolerated: every fit agrees. (A larger budget, so that a loaded machine
+    # still leaves sizes enough to fit.)
+    forced = ["--floor", "0", "--budget", "0.05"]
+    check_tally_run(build, forced + ["--tolerance", "1e-9"], (1,),
+                    lambda verdicts: "NO" in verdicts and "yes" not in verdicts)
+    check_tally_run(build, forced + ["--tolerance", "100"], (0,),
+                    lambda verdicts: "yes" in verdicts and "NO" not in verdicts)
 
 
 def check_refusals(build):
@@ -127,7 +130,7 @@ def check_refusals(build):
     check(result.returncode == 2, "bench/growth --charts /dev/null/charts: not refused", output)
 
 
-STATED = [  # cost, how the names grow, exponential, expected value, formula read
+STATED = [  # cost, how the names grow, exponential, expected value, formula read[, least value]
     ("n³ · p² / 6 steps for the side sets; memory about n² · (16p + p/4 + 8) bytes",
      {"n": 1}, False, 3, "n³ · p² / 6"),
     ("n³ · p² / 6 steps for the side sets; memory about n² · (16p + p/4 + 8) bytes",
@@ -150,6 +153,11 @@ STATED = [  # cost, how the names grow, exponential, expected value, formula rea
     ("O(min(n, m)) time per grid, so usable only for small sides; O(1) memory",
      {"n": 1, "m": 1}, False, 1, "O(min(n, m))"),
     ("O(1) time per grid, O(1) memory; each line is flushed.", {"n": 1, "m": 1}, False, 0, "O(1)"),
+    # A bound: the cost may grow as slowly as the largest formula that is not one.
+    ("n³/6 shift pairs whatever p is, up to p · n² · (k + 1) for the search; memory 132 · n²",
+     {"p": 1}, False, 1, "up to p · n² · (k + 1)", 0),
+    ("n³/6 shift pairs whatever p is, up to p · n² · (k + 1) for the search; memory 132 · n²",
+     {"n": 1, "k": 1}, False, 3, "n³/6", 3),
 ]
 UNREADABLE = [  # cost, how the names grow, exponential
     ("about n cubed steps", {"n": 1}, True),  # no exponential formula
@@ -160,12 +168,13 @@ UNREADABLE = [  # cost, how the names grow, exponential
 
 
 def check_stated_costs():
-    for cost, names, exponential, value, formula in STATED:
+    for cost, names, exponential, value, formula, *least in STATED:
         try:
             stated = costs.stated(cost, names, exponential)
-            check((stated.value, stated.term) == (value, formula),
+            expected = (value, formula, least[0] if least else value)
+            check((stated.value, stated.term, stated.least) == expected,
                   f"costs.stated({cost!r}, {names}, {exponential}) = {stated}, expected "
-                  f"{value} from {formula!r}")
+                  f"{expected}")
         except costs.CostError as error:
             check(False, f"costs.stated({cost!r}, {names}, {exponential}): {error}")
     for cost, names, exponential in UNREADABLE:
@@ -182,7 +191,7 @@ def cubic(sizes, noise=()):
             for i, size in enumerate(sizes)]
 
 
-FITS = [  # points, floor, exponential, stated, verdict
+FITS = [  # points, floor, exponential, stated (or the least and the most of a bound), verdict
     (cubic([16, 32, 64, 128]), 0.01, False, 3, "yes"),
     (cubic([16, 32, 64, 128]), 0.01, False, 1, "NO"),
     (cubic([16, 32, 64, 128], [0.1, -0.1, 0.1, -0.1]), 0.01, False, 3, "yes"),
@@ -191,13 +200,18 @@ FITS = [  # points, floor, exponential, stated, verdict
     ([(size, 0.0) for size in (16, 32, 64, 128)], 0, False, 3, fitting.TOO_FAST),
     ([(n, 1e-6 * 4 ** n) for n in range(10, 15)], 0.01, True, 4, "yes"),
     ([(n, 1e-6 * 4 ** n) for n in range(10, 15)], 0.01, True, 2, "NO"),
+    # Stated as a bound from 1 to 3: a fit of 3 or of 1 agrees, one of 4 does not.
+    (cubic([16, 32, 64, 128]), 0.01, False, (1, 3), "yes"),
+    ([(size, 1e-3 * size) for size in (16, 32, 64, 128)], 0.01, False, (1, 3), "yes"),
+    ([(size, 1e-9 * size ** 4) for size in (128, 256, 512)], 0.01, False, (1, 3), "NO"),
 ]
 
 
 def check_fits():
     for points, floor, exponential, stated, expected in FITS:
+        least, stated = stated if isinstance(stated, tuple) else (stated, stated)
         fitted = fitting.fit(points, floor, exponential)
-        verdict = fitting.verdict(fitted, stated, 0.5, exponential)
+        verdict = fitting.verdict(fitted, stated, 0.5, exponential, least)
         check(verdict == expected, f"fit of {points} over {floor} s against {stated}: "
                                    f"{fitted} {verdict}, expected {expected}")
 

@@ -9,6 +9,8 @@ largest degree over all formulas of the field: memory terms can stand beside tim
 program's memory never grows faster than its time. An exponential formula (4^(n − 1)) is read as a
 base and left out of the polynomial reading (the searches that cost that much run on short inputs
 only). "X per NAME" multiplies the clause by NAME's count, and "whatever NAME is" is left out.
+A formula after "up to" or "at most" is a bound: the cost may grow more slowly than it, down to
+the largest exponent of the formulas that are not bounds.
 """
 
 import os
@@ -39,6 +41,13 @@ class Growth:
 class Stated:
     value: float  # the exponent, or the base of an exponential cost
     term: str     # the formula of the header it was read from
+    least: float  # the largest exponent of a formula that is not a bound ("up to X")
+
+    @property
+    def text(self):
+        if self.least == self.value:
+            return f"{self.value:g}"
+        return f"{self.least:g} to {self.value:g}"
 
 
 def header_path(solver):
@@ -241,8 +250,11 @@ def clauses(text):
     return parts + [text[start:]]
 
 
+BOUND = re.compile(r"\b(up to|at most)\s*$")  # the words before a formula that only bounds it
+
+
 def growths(cost, names):
-    """(growth, formula text) of every formula of the Cost field."""
+    """(growth, formula text, whether it is a bound) of every formula of the Cost field."""
     found = []
     for clause in clauses(re.sub(r"\bwhatever \w+ is\b", "", cost)):
         factor, unit = 0, re.search(r"\bper (\w+)", clause)
@@ -253,20 +265,27 @@ def growths(cost, names):
             reader = Reader(run, names, clause)
             growth = reader.whole()
             text = reader.text() + (f" per {unit.group(1)}" if factor else "")
-            found.append((Growth(growth.degree + factor, growth.base), text))
+            bound = BOUND.search(clause[:run[0].start])
+            if bound:
+                text = f"{bound.group(1)} {text}"
+            found.append((Growth(growth.degree + factor, growth.base), text, bool(bound)))
     return found
 
 
 def stated(cost, names, exponential=False):
-    """The largest exponent of the size over the polynomial formulas of a Cost field, or with
-    exponential, the largest base over the exponential ones."""
-    found = [(growth, text) for growth, text in growths(cost, names)
-             if (growth.base > 1) == exponential]
+    """The largest exponent of the size over the polynomial formulas of a Cost field, and the
+    largest over those that are not bounds; or with exponential, the largest base over the
+    exponential formulas."""
+    found = [item for item in growths(cost, names) if (item[0].base > 1) == exponential]
     if not found:
         kind = "exponential" if exponential else "polynomial"
         raise CostError(f"no {kind} formula in the cost {cost!r}")
-    growth, text = max(found, key=lambda item: item[0].base if exponential else item[0].degree)
-    return Stated(growth.base if exponential else growth.degree, text)
+    if exponential:
+        growth, text, _ = max(found, key=lambda item: item[0].base)
+        return Stated(growth.base, text, growth.base)
+    growth, text, _ = max(found, key=lambda item: item[0].degree)
+    least = max([item[0].degree for item in found if not item[2]], default=0)
+    return Stated(growth.degree, text, least)
 
 
 def stated_cost(solver, names, exponential=False):

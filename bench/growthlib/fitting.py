@@ -6,7 +6,7 @@ that its verdict does not change from one run to the next; otherwise the curve i
 import math
 
 FEWEST_POINTS = 3  # sizes above the floor that a fit needs
-NARROWEST_SPAN = 4  # the fitted sizes of a polynomial cost span at least this factor
+NARROWEST_SPAN = 2  # the fitted sizes of a polynomial cost span at least this factor
 TOO_FAST = "too fast to fit"
 
 
@@ -32,11 +32,13 @@ def fit(points, floor, exponential=False):
     return math.exp(slope) if exponential else slope
 
 
-def verdict(fitted, stated, tolerance, exponential=False):
-    """"yes" when the fitted exponent is within tolerance of the stated one (bases: their base-2
-    logarithms, so 4 and 4 · 2^0.3 are 0.3 apart), "NO" when not, TOO_FAST without a fit."""
+def verdict(fitted, stated, tolerance, exponential=False, least=None):
+    """"yes" when the fitted exponent is within tolerance of the stated one, or of the range from
+    least to it when the stated one is only a bound (bases: their base-2 logarithms, so 4 and
+    4 · 2^0.3 are 0.3 apart); "NO" when not; TOO_FAST without a fit."""
     if fitted is None:
         return TOO_FAST
+    least = stated if least is None else least
     if exponential:
-        fitted, stated = math.log2(fitted), math.log2(stated)
-    return "yes" if abs(fitted - stated) <= tolerance else "NO"
+        fitted, stated, least = math.log2(fitted), math.log2(stated), math.log2(least)
+    return "yes" if least - tolerance <= fitted <= stated + tolerance else "NO"

@@ -11,28 +11,14 @@ measure "Fail n=12 t=2 (4^11 candidates)" "$work/eqfix-a-12-2.txt" eqfix-a
 measure "Fail n=14 t=1 (3^13 candidates)" "$work/eqfix-a-14-1.txt" eqfix-a
 measure "Fail n=14 t=2 (4^13 candidates)" "$work/eqfix-a-14-2.txt" eqfix-a
 
-eqfix_b_tests() {  # n p t seed: 4 tests of random digits with k = 3
-  awk -v n="$1" -v p="$2" -v t="$3" -v seed="$4" 'BEGIN {
-    srand(seed); print 4
-    for (i = 0; i < 4; i++) {
-      s = ""
-      for (j = 0; j < n; j++) s = s int(rand() * 10)
-      print n, 3, p, t, s
-    }
-  }'
-}
-eqfix_b_fail() {  # n p t: "1" then n − 1 "2" with every digit a side
-  awk -v n="$1" -v p="$2" -v t="$3" 'BEGIN {
-    s = "1"; for (j = 1; j < n; j++) s = s "2"
-    print 1; print n, n - 1, p, t, s
-  }'
-}
-eqfix_b_tests 60 1000 1 1 >"$work/eqfix-b-sums-60.txt"
-eqfix_b_tests 120 1000 1 2 >"$work/eqfix-b-sums-120.txt"
-eqfix_b_fail 60 1000 1 >"$work/eqfix-b-sums-fail.txt"
-eqfix_b_tests 40 500 2 3 >"$work/eqfix-b-products-40.txt"
-eqfix_b_tests 80 500 2 4 >"$work/eqfix-b-products-80.txt"
-eqfix_b_fail 40 500 2 >"$work/eqfix-b-products-fail.txt"
+# 4 tests of random digits with k = 3; "Fail" tests of alternating 1s and 2s with k = n - 1,
+# every digit a side.
+generate eqfix --seed=1 --T=4 --n=60 --k=3 --p=1000 --t=1 >"$work/eqfix-b-sums-60.txt"
+generate eqfix --seed=2 --T=4 --n=120 --k=3 --p=1000 --t=1 >"$work/eqfix-b-sums-120.txt"
+generate eqfix --seed=1 --kind=fail --n=60 --p=1000 --t=1 >"$work/eqfix-b-sums-fail.txt"
+generate eqfix --seed=3 --T=4 --n=40 --k=3 --p=500 --t=2 >"$work/eqfix-b-products-40.txt"
+generate eqfix --seed=4 --T=4 --n=80 --k=3 --p=500 --t=2 >"$work/eqfix-b-products-80.txt"
+generate eqfix --seed=1 --kind=fail --n=40 --p=500 --t=2 >"$work/eqfix-b-products-fail.txt"
 measure "sums: 4 tests n=60 p=1000 k=3" "$work/eqfix-b-sums-60.txt" eqfix-b
 measure "sums: 4 tests n=120 p=1000 k=3" "$work/eqfix-b-sums-120.txt" eqfix-b
 measure "sums: Fail n=60 p=1000 k=59" "$work/eqfix-b-sums-fail.txt" eqfix-b

@@ -65,11 +65,14 @@ measure() {
   rm -f "$report"
 }
 
-# The tools the helpers here run, built beside the programs of every benchmark.
-helperTools=(rings-structure)
+# The generators that generate runs, built beside the programs of every benchmark (small).
+helperTools=(eqfix-gen rings-gen tally-gen squares-gen)
 
-# ringsStructure OPTIONS...: a rings input from the generator the rings tests use (options as
-# rings-structure --help lists them), on standard output.
-ringsStructure() {
-  "$root/$builddir/tools/rings-structure" "$@"
+# generate PROBLEM OPTIONS...: an input from the problem's generator, the one the tests and
+# tools/verify draw from (options as build/tools/PROBLEM-gen --help lists them), on standard
+# output.
+generate() {
+  local problem=$1
+  shift
+  "$root/$builddir/tools/$problem-gen" "$@"
 }

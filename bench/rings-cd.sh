@@ -4,8 +4,8 @@
 # S is the outer end of the last passage and T the inner end of the first (no route: the table
 # is filled all the same).
 # n = 150 (V ≈ 1500) and n = 300 (V ≈ 3000) show the growth when n doubles.
-ringsStructure --seed=1 --n=150 --ladder=2 >"$work/rings-cd-150.txt"
-ringsStructure --seed=2 --n=300 --ladder=2 >"$work/rings-cd-300.txt"
+generate rings --seed=1 --n=150 --ladder=2 >"$work/rings-cd-150.txt"
+generate rings --seed=2 --n=300 --ladder=2 >"$work/rings-cd-300.txt"
 # A generated structure of 300 passages on rings up to 1000: few passages per ring, so the
 # graph falls into many parts, and most rows never reach a given intermediate vertex.
 "$root/$builddir/bin/rings-testmaker" 1000 300 1 >"$work/rings-cd-generated-300.txt"

@@ -1,8 +1,8 @@
 # 10^6 grids with sides up to 10^6 for the constant-time counters; squares-e loops over the
 # smaller side, so it gets 10^4 grids with sides up to 10^4 (about 3·10^7 steps), and the first
 # 10^4 of the large grids (about 3·10^9 steps) to show the cost of large sides.
-awk 'BEGIN { srand(1); print 1000000; for (i = 0; i < 1000000; i++) print int(rand() * 1000000), int(rand() * 1000000) }' >"$work/squares-large.txt"
-awk 'BEGIN { srand(2); print 10000; for (i = 0; i < 10000; i++) print int(rand() * 10000), int(rand() * 10000) }' >"$work/squares-small.txt"
+generate squares --seed=1 --T=1000000 --sides=0..999999 >"$work/squares-large.txt"
+generate squares --seed=2 --T=10000 --sides=0..9999 >"$work/squares-small.txt"
 for program in squares-a squares-b squares-c squares-d; do
   measure "10^6 grids, sides < 10^6" "$work/squares-large.txt" "$program"
 done

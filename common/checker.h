@@ -1,13 +1,35 @@
-// What the answer checkers share: the command line with its --help, reading the three files, the
-// one-line verdict with its exit status, and reading answers token by token, so that spaces,
-// line ends (CRLF too) and trailing blank lines never decide a verdict.
-//   0 ok                accepted
-//   1 wrong answer      the solver's answer is wrong
-//   2 malformed answer  the answer cannot be read as the format writes it (or not at all)
-//   3 judge error       the INPUT or EXPECTED file is faulty (the message names it), the answer
-//                       beats the expected one, or the checker was called wrongly
-// A missing, unreadable or directory ANSWER is the solver's fault, never a judge error.
+// What the answer checkers share: the command line with its --help, the jury's files (INPUT and
+// EXPECTED) read as streams and checked whole, the contestant's answer read token by token, and
+// the one-line verdict with its exit status. The verdict rule, the same in every checker:
+//   - a fault in INPUT or EXPECTED (its format, the problem's rules, anything after its last
+//     value, a file that cannot be read) is a judge error, whatever the answer;
+//   - the answer is read token by token (any white space between tokens, CRLF line ends and
+//     blank lines included) against the expected ones, and the first token that decides,
+//     decides: a token not of the kind the format writes is a malformed answer; a token of the
+//     right kind with a wrong value is a wrong answer, and so is a token missing (an empty
+//     answer too) or one after the expected ones; an answer that cannot be read is malformed;
+//   - an answer that beats the expected one (eqfix: a valid equation where "Fail" is expected)
+//     is a judge error.
+// Statuses: 0 accepted, 1 wrong answer, 2 malformed answer, 3 judge error (also a bad command
+// line, or running out of memory on the jury's files); the verdict line on standard output, a
+// judge error also on standard error.
+//
+// The answer costs no memory beyond one token kept as far as judging needs (a fixed amount, or
+// the size of the test it answers), and reading stops at the token that decides: neither a huge
+// nor an endless answer is read whole. An ANSWER that is a pipe is read as it comes; opening it
+// waits for a writer, and reading it for the writer to close it: the judge's time limit on the
+// checker bounds both waits.
+//
+// Built with PACKAGE_FORMAT_PROTOCOL defined (the judge's package format), a checker is called
+// `PROGRAM INPUT JUDGE_ANSWER FEEDBACK_DIR [flags, ignored]` with the answer on standard input,
+// writes the verdict line to FEEDBACK_DIR/judgemessage.txt (and standard output) and exits 42
+// accepted, 43 wrong or malformed, 3 judge error (a FEEDBACK_DIR that cannot be written too).
+// Built with FUZZING defined (tools/fuzz), it judges the fuzzer's data as answers to the
+// problem's sample, and stops on a judge error or an unbounded verdict line.
 #pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -15,10 +37,9 @@
 #include <limits>
 #include <new>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <vector>
 
+#include "byte_input.h"
 #include "integer_text.h"
 #include "printable.h"
 
@@ -26,158 +47,339 @@
 #error "PROGRAM_NAME is set by the build to the deliverable's name"
 #endif
 
+namespace common {
+
 enum class Verdict { Accepted = 0, WrongAnswer = 1, Malformed = 2, JudgeError = 3 };
 
-// The verdict line goes to standard output; a judge error also goes to standard error, where a
-// judging system looks for its own faults.
-[[noreturn]] inline void verdict(Verdict kind, const std::string& message) {
-  static const char* const kWords[] = {"ok", "wrong answer", "malformed answer", "judge error"};
-  std::string line = std::string(kWords[static_cast<int>(kind)]) + ": " + common::printable(message);
-  std::printf("%s\n", line.c_str());
-  if (kind == Verdict::JudgeError) std::fprintf(stderr, "%s: %s\n", PROGRAM_NAME, line.c_str());
-  std::exit(static_cast<int>(kind));
-}
-
-// A checker's files, read whole: the test's input, the reference answer, the answer to judge,
-// with the paths that messages name.
-struct CheckFiles {
-  std::string inputPath, expectedPath, answerPath;
-  std::string input, expected, answer;
+struct Decision {
+  Verdict verdict;
+  std::string message;  // printable, without the verdict's word
 };
 
-// The whole file, or nothing when it is missing, unreadable or a directory.
-inline std::optional<std::string> readWholeFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string contents;
-  char buffer[1 << 16];
-  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-    contents.append(buffer, got);
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  return contents;
+// The jury's fault ends the judging at once: no answer changes it.
+[[noreturn]] inline void judgeError(const std::string& message) {
+  throw Decision{Verdict::JudgeError, message};
 }
 
-inline std::string checkerHelp(const std::string& judging) {
-  return std::string("usage: ") + PROGRAM_NAME + " INPUT EXPECTED ANSWER\n" + judging +
-         "Answers are read token by token: spaces, CRLF line ends and trailing blank lines are\n"
-         "accepted. One verdict line on standard output; exit status:\n"
-         "  0 ok                accepted\n"
-         "  1 wrong answer      the answer is wrong\n"
-         "  2 malformed answer  the answer cannot be read as the format writes it (a missing,\n"
-         "                      unreadable or directory ANSWER file included)\n"
-         "  3 judge error       the INPUT or EXPECTED file is faulty (the message names it),\n"
-         "                      or the answer beats the expected one, or the checker ran out\n"
-         "                      of memory; also on standard error\n";
-}
+inline bool isSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The INPUT or EXPECTED file: the jury's, so a file that cannot be read is a judge error.
-inline std::string readJuryFile(const std::string& path, const std::string& role) {
-  std::optional<std::string> contents = readWholeFile(path);
-  if (!contents) verdict(Verdict::JudgeError, "the " + role + " file " + path + " cannot be read");
-  return *contents;
-}
+// INPUT or EXPECTED: the jury's file, read token by token; every fault in it is a judge error
+// naming the file, then `where` ("test 3: ").
+class JuryFile {
+ public:
+  JuryFile(const std::string& role, const std::string& path)
+      : role_(role), path_(path), in_(open(path.c_str(), O_RDONLY)) {}
 
-// A checker that runs out of memory has judged nothing: the judging system's fault, so the run
-// ends as a judge error, written without allocating, instead of an abort.
-inline void judgeErrorWhenOutOfMemory() {
-  std::set_new_handler([] {
-    std::fputs("judge error: out of memory\n", stdout);
-    std::fprintf(stderr, "%s: judge error: out of memory\n", PROGRAM_NAME);
-    std::exit(static_cast<int>(Verdict::JudgeError));
-  });
-}
-
-// `judging` says in a few lines what the checker accepts, for --help.
-inline CheckFiles readCheckFiles(int argc, char** argv, const std::string& judging) {
-  judgeErrorWhenOutOfMemory();
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--help") {
-      std::fputs(checkerHelp(judging).c_str(), stdout);
-      std::exit(0);
-    }
-  }
-  if (argc != 4)
-    verdict(Verdict::JudgeError, std::string("usage: ") + PROGRAM_NAME +
-                                     " INPUT EXPECTED ANSWER (see --help)");
-  CheckFiles files{argv[1], argv[2], argv[3], readJuryFile(argv[1], "input"),
-                   readJuryFile(argv[2], "expected"), ""};
-  std::optional<std::string> answer = readWholeFile(files.answerPath);
-  if (!answer) verdict(Verdict::Malformed, "the answer file " + files.answerPath + " cannot be read");
-  files.answer = *answer;
-  return files;
-}
-
-inline std::vector<std::string> tokens(const std::string& text) {
-  std::istringstream stream(text);
-  std::vector<std::string> result;
-  for (std::string token; stream >> token;) result.push_back(token);
-  return result;
-}
-
-// The values of a test's input, read in order; any fault in it is a judge error naming the file.
-// `where` ("test 3: ") is put before the value's name in messages.
-struct InputValues {
-  std::string path;
-  std::vector<std::string> values;
-  size_t next = 0;
   std::string where;
 
-  InputValues(const std::string& inputPath, const std::string& input)
-      : path(inputPath), values(tokens(input)) {}
+  [[noreturn]] void judgeError(const std::string& what) const {
+    common::judgeError(named() + ": " + where + what);
+  }
 
-  [[noreturn]] void fail(const std::string& what) const {
-    verdict(Verdict::JudgeError, "the input file " + path + ": " + where + what);
+  // The next token, kept whole, or nothing at the end of the file.
+  std::optional<Token> next() {
+    for (; isSpace(in_.peek()); in_.take()) {}
+    std::optional<Token> token;
+    if (in_.peek() != ByteInput::kEnd)
+      token = readToken(in_, std::string::npos, isSpace, [](char) { return true; });
+    if (!in_.error().empty()) common::judgeError(named() + " cannot be read");
+    return token;
   }
 
   std::string word(const std::string& name) {
-    if (next == values.size()) fail(name + " is missing");
-    return values[next++];
+    std::optional<Token> token = next();
+    if (!token) judgeError(name + " is missing");
+    return token->head;
   }
 
   int64_t integer(const std::string& name, int64_t low = std::numeric_limits<int64_t>::min(),
                   int64_t high = std::numeric_limits<int64_t>::max()) {
-    std::string text = word(name);
-    int64_t value = 0;
-    std::string fault = common::integerFault(text, value);
-    if (!fault.empty()) fail(name + " \"" + text + "\" " + fault);
+    int64_t value = integerToken(name, word(name));
     if (value < low || value > high)
-      fail(name + " = " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
-           std::to_string(high));
+      judgeError(name + " = " + std::to_string(value) + " is outside " + std::to_string(low) +
+                 ".." + std::to_string(high));
     return value;
   }
+
+  // The value of an integer token already read, or a judge error calling it `name`.
+  int64_t integerToken(const std::string& name, const std::string& text) const {
+    int64_t value = 0;
+    std::string fault = integerFault(text, value);
+    if (!fault.empty()) judgeError(name + " " + shown(Token{text, text.size(), true}) + " " + fault);
+    return value;
+  }
+
+  // How many tokens are left, all read.
+  uint64_t tokensLeft() {
+    uint64_t count = 0;
+    while (next()) ++count;
+    return count;
+  }
+
+  // Nothing may follow the last value.
+  void end() {
+    std::optional<Token> extra = next();
+    where.clear();
+    if (extra) judgeError(shown(*extra) + " after the last value");
+  }
+
+ private:
+  std::string named() const { return "the " + role_ + " file " + printable(path_); }
+
+  std::string role_, path_;
+  ByteInput in_;
 };
 
-// A judge error about the expected file.
-[[noreturn]] inline void faultyExpected(const CheckFiles& files, const std::string& what) {
-  verdict(Verdict::JudgeError, "the expected file " + files.expectedPath + ": " + what);
+// The contestant's answer, read token by token until a token decides the verdict; the first
+// decision holds, and nothing more is read after it.
+class AnswerFile {
+ public:
+  // `name` is how messages call it: "the answer file PATH" or "the answer on standard input".
+  AnswerFile(const std::string& name, int fd) : name_(name), in_(fd) {}
+
+  bool undecided() const { return !decision_; }
+
+  void decide(Verdict verdict, const std::string& message) {
+    if (!decision_) decision_ = Decision{verdict, message};
+  }
+
+  // Tokens read so far.
+  uint64_t count() const { return count_; }
+
+  // The next token, kept up to `keep` bytes and judged by `each` as in readToken, or nothing at
+  // the end of the answer; an answer that cannot be read is decided malformed.
+  template <class Each>
+  std::optional<Token> next(size_t keep, Each each) {
+    for (; isSpace(in_.peek()); in_.take()) {}
+    std::optional<Token> token;
+    if (in_.peek() != ByteInput::kEnd) {
+      token = readToken(in_, keep, isSpace, each);
+      ++count_;
+    }
+    if (!in_.error().empty()) decide(Verdict::Malformed, name_ + " cannot be read");
+    return token;
+  }
+
+  // After the `expected` tokens (words such as "2 expected tokens"): a token more is a wrong
+  // answer.
+  void end(const std::string& expected) {
+    if (!undecided()) return;
+    std::optional<Token> extra = next(0, [](char) { return false; });
+    if (extra)
+      decide(Verdict::WrongAnswer, "token " + std::to_string(count_) + " " + shown(*extra) +
+                                       " after the " + expected);
+  }
+
+  Decision verdict(const std::string& acceptedMessage) const {
+    return decision_ ? *decision_ : Decision{Verdict::Accepted, acceptedMessage};
+  }
+
+ private:
+  std::string name_;
+  ByteInput in_;
+  uint64_t count_ = 0;
+  std::optional<Decision> decision_;
+};
+
+struct CheckFiles {
+  JuryFile input, expected;
+  AnswerFile answer;
+};
+
+// A checker's judging: reads the three files and returns the verdict (or throws a judge error).
+using Judge = Decision (*)(CheckFiles& files);
+
+// Exact comparison of `count` integer tokens, the jury's count: the expected ones must be there,
+// the answer's are judged one by one. Names the first difference.
+inline Decision compareIntegerTokens(CheckFiles& files, int64_t count) {
+  JuryFile& expected = files.expected;
+  AnswerFile& answer = files.answer;
+  const std::string asked = std::to_string(count) + " tokens";
+  const std::string expectedCount = std::to_string(count) + " expected tokens";
+  for (int64_t i = 1; i <= count; ++i) {
+    std::optional<Token> wanted = expected.next();
+    if (!wanted)
+      expected.judgeError(std::to_string(i - 1) + " tokens, the input asks for " +
+                          std::to_string(count));
+    int64_t value = expected.integerToken("token " + std::to_string(i), wanted->head);
+    if (!answer.undecided()) continue;
+    IntegerText got;
+    std::optional<Token> token = answer.next(0, [&](char c) { return got.add(c); });
+    if (!token) {
+      answer.decide(Verdict::WrongAnswer,
+                    std::to_string(i - 1) + " tokens, expected " + std::to_string(count));
+    } else if (!got.fault().empty()) {
+      answer.decide(Verdict::Malformed,
+                    "token " + std::to_string(i) + " " + shown(*token) + " " + got.fault());
+    } else if (got.value() != value) {
+      answer.decide(Verdict::WrongAnswer, "token " + std::to_string(i) + " is " +
+                                              std::to_string(got.value()) + ", expected " +
+                                              std::to_string(value));
+    }
+  }
+  if (uint64_t more = expected.tokensLeft())
+    expected.judgeError(std::to_string(static_cast<uint64_t>(count) + more) +
+                        " tokens, the input asks for " + std::to_string(count));
+  answer.end(expectedCount);
+  return answer.verdict(asked);
 }
 
-// Exact comparison of `count` integer tokens: the expected ones must be there, the answer's are
-// judged. Names the first difference.
-[[noreturn]] inline void compareIntegerTokens(const CheckFiles& files, int64_t count) {
-  std::vector<std::string> expected = tokens(files.expected), answer = tokens(files.answer);
-  int64_t unused = 0;
-  if (static_cast<int64_t>(expected.size()) != count)
-    faultyExpected(files, std::to_string(expected.size()) + " tokens, the input asks for " +
-                              std::to_string(count));
-  for (size_t i = 0; i < expected.size(); ++i) {
-    std::string fault = common::integerFault(expected[i], unused);
-    if (!fault.empty())
-      faultyExpected(files, "token " + std::to_string(i + 1) + " \"" + expected[i] + "\" " + fault);
-  }
-  for (size_t i = 0; i < answer.size(); ++i) {
-    std::string fault = common::integerFault(answer[i], unused);
-    if (!fault.empty())
-      verdict(Verdict::Malformed, "token " + std::to_string(i + 1) + " \"" + answer[i] + "\" " + fault);
-  }
-  for (size_t i = 0; i < expected.size() && i < answer.size(); ++i)
-    if (answer[i] != expected[i])
-      verdict(Verdict::WrongAnswer, "token " + std::to_string(i + 1) + " is " + answer[i] +
-                                        ", expected " + expected[i]);
-  if (answer.size() != expected.size())
-    verdict(Verdict::WrongAnswer, std::to_string(answer.size()) + " tokens, expected " +
-                                      std::to_string(expected.size()));
-  verdict(Verdict::Accepted, std::to_string(answer.size()) + " tokens");
+// The paths on the command line; the package format's protocol allows flags after them.
+constexpr int kPathCount = 3;
+
+#ifdef PACKAGE_FORMAT_PROTOCOL
+inline const char* const kUsage = " INPUT JUDGE_ANSWER FEEDBACK_DIR [FLAGS]... < ANSWER";
+inline int statusOf(Verdict verdict) {
+  if (verdict == Verdict::Accepted) return 42;
+  return verdict == Verdict::JudgeError ? 3 : 43;
 }
+#else
+inline const char* const kUsage = " INPUT EXPECTED ANSWER";
+inline int statusOf(Verdict verdict) { return static_cast<int>(verdict); }
+#endif
+
+// Where the verdict line goes besides standard output: FEEDBACK_DIR/judgemessage.txt in the
+// package format's protocol, nowhere otherwise.
+inline int feedbackFile = -1;
+
+inline std::string checkerHelp(const std::string& judging) {
+  return std::string("usage: ") + PROGRAM_NAME + kUsage + "\n" + judging +
+         "The verdict rule of every checker: a fault in INPUT or EXPECTED (their format, the\n"
+         "problem's rules, anything after the last value) is a judge error, whatever the\n"
+         "answer. The answer is read token by token (any white space between tokens, CRLF and\n"
+         "blank lines too) against the expected ones, and the first token that decides,\n"
+         "decides: a token not of the kind the format writes is a malformed answer; a token of\n"
+         "the right kind with a wrong value is a wrong answer, and so is a missing token (an\n"
+         "empty answer too) or a token after the expected ones. An answer that cannot be read\n"
+         "is malformed. One verdict line on standard output"
+#ifdef PACKAGE_FORMAT_PROTOCOL
+         " and in FEEDBACK_DIR/judgemessage.txt; exit status:\n"
+         "  42 ok                accepted\n"
+         "  43 wrong answer      the answer is wrong\n"
+         "  43 malformed answer  the answer is not of the kind the format writes\n"
+         "   3 judge error       INPUT or JUDGE_ANSWER is faulty (the message names it), the\n"
+#else
+         "; exit status:\n"
+         "  0 ok                accepted\n"
+         "  1 wrong answer      the answer is wrong\n"
+         "  2 malformed answer  the answer is not of the kind the format writes\n"
+         "  3 judge error       INPUT or EXPECTED is faulty (the message names it), the\n"
+#endif
+         "                      answer beats the expected one, the command line is wrong, or\n"
+         "                      the checker ran out of memory; also on standard error\n";
+}
+
+// Writes the verdict line and gives the exit status.
+inline int report(const Decision& decision) {
+  static const char* const kWords[] = {"ok", "wrong answer", "malformed answer", "judge error"};
+  std::string line = std::string(kWords[static_cast<int>(decision.verdict)]) + ": " +
+                     boundedLine(decision.message) + "\n";
+  std::fputs(line.c_str(), stdout);
+  std::fflush(stdout);
+  bool unwritten = feedbackFile >= 0 &&
+                   write(feedbackFile, line.data(), line.size()) != static_cast<ssize_t>(line.size());
+  if (decision.verdict == Verdict::JudgeError)
+    std::fprintf(stderr, "%s: %s", PROGRAM_NAME, line.c_str());
+  if (unwritten) {
+    std::fprintf(stderr, "%s: judge error: the verdict cannot be written to the feedback folder\n",
+                 PROGRAM_NAME);
+    return statusOf(Verdict::JudgeError);
+  }
+  return statusOf(decision.verdict);
+}
+
+// A checker that runs out of memory (on the jury's files: the answer needs none) has judged
+// nothing: a judge error, written without allocating, instead of an abort.
+inline void judgeErrorWhenOutOfMemory() {
+  std::set_new_handler([] {
+    static const char kLine[] = "judge error: out of memory\n";
+    std::fputs(kLine, stdout);
+    if (feedbackFile >= 0 && write(feedbackFile, kLine, sizeof kLine - 1) < 0) {}
+    std::fprintf(stderr, "%s: %s", PROGRAM_NAME, kLine);
+    std::exit(statusOf(Verdict::JudgeError));
+  });
+}
+
+inline Decision judgeCommandLine(int argc, char** argv, Judge judge) {
+  bool helpAmongPaths = false;
+  for (int i = 1; i <= kPathCount && i < argc; ++i)
+    helpAmongPaths = helpAmongPaths || std::string(argv[i]) == "--help";
+#ifdef PACKAGE_FORMAT_PROTOCOL
+  bool wrongCount = argc < kPathCount + 1;
+#else
+  bool wrongCount = argc != kPathCount + 1;
+#endif
+  if (wrongCount || helpAmongPaths)
+    judgeError(std::string("usage: ") + PROGRAM_NAME + kUsage + " (see --help)");
+#ifdef PACKAGE_FORMAT_PROTOCOL
+  const std::string feedback = std::string(argv[3]) + "/judgemessage.txt";
+  feedbackFile = open(feedback.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (feedbackFile < 0) judgeError("the feedback file " + printable(feedback) + " cannot be written");
+  CheckFiles files{JuryFile("input", argv[1]), JuryFile("expected", argv[2]),
+                   AnswerFile("the answer on standard input", dup(STDIN_FILENO))};
+#else
+  CheckFiles files{JuryFile("input", argv[1]), JuryFile("expected", argv[2]),
+                   AnswerFile("the answer file " + printable(argv[3]), open(argv[3], O_RDONLY))};
+#endif
+  return judge(files);
+}
+
+#ifdef FUZZING
+}  // namespace common
+
+#include <sys/mman.h>
+
+extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
+                                   int (*test)(const uint8_t* data, size_t size));
+
+namespace common {
+
+inline Judge fuzzedJudge = nullptr;
+
+// One fuzzer input judged as the answer to the problem's sample (FUZZ_INPUT, FUZZ_EXPECTED):
+// any verdict but a judge error, on one bounded line.
+inline int judgeFuzzedAnswer(const uint8_t* data, size_t size) {
+  static const int answer = memfd_create("answer", 0);
+  if (ftruncate(answer, 0) != 0 || pwrite(answer, data, size, 0) != static_cast<ssize_t>(size) ||
+      lseek(answer, 0, SEEK_SET) != 0)
+    std::abort();
+  Decision decision{Verdict::JudgeError, ""};
+  try {
+    CheckFiles files{JuryFile("input", FUZZ_INPUT), JuryFile("expected", FUZZ_EXPECTED),
+                     AnswerFile("the answer", dup(answer))};
+    decision = fuzzedJudge(files);
+  } catch (const Decision& thrown) {
+    decision = thrown;
+  }
+  bool printable = true;
+  for (unsigned char c : decision.message) printable = printable && c >= 0x20 && c < 0x7f;
+  if (decision.verdict == Verdict::JudgeError || !printable ||
+      decision.message.size() > kLineLength) {
+    std::fprintf(stderr, "%s: judge error or unbounded line on a fuzzed answer: %s\n",
+                 PROGRAM_NAME, boundedLine(decision.message).c_str());
+    std::abort();
+  }
+  return 0;
+}
+#endif
+
+// The whole of a checker's main: `judging` says in a few lines what the checker accepts.
+inline int runChecker(int argc, char** argv, const std::string& judging, Judge judge) {
+#ifdef FUZZING
+  fuzzedJudge = judge;
+  return LLVMFuzzerRunDriver(&argc, &argv, judgeFuzzedAnswer);
+#else
+  judgeErrorWhenOutOfMemory();
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::fputs(checkerHelp(judging).c_str(), stdout);
+    return 0;
+  }
+  try {
+    return report(judgeCommandLine(argc, argv, judge));
+  } catch (const Decision& decision) {
+    return report(decision);
+  }
+#endif
+}
+
+}  // namespace common

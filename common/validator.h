@@ -1,23 +1,32 @@
 // What the input validators share: the command line (value ranges as --NAME=LO..HI or --NAME=V,
 // flags, --help), and a strict reader of standard input that accepts only the layout the
 // problem's format writes: single spaces between numbers, "\n" after every line, nothing after
-// the last line, integers without "+", leading zeros or "-0". The first fault ends the run with
-// status 1 and one line `line L, token T: what is wrong` on standard error; a bad command line
-// ends it with status 2, running out of memory with status 3. The input is read as a stream, so
-// memory stays small on long inputs.
+// the last line, integers without "+", leading zeros or "-0". The first invalid byte ends the
+// run (nothing after it is read) with status 1 and one line `line L, token T: what is wrong` on
+// standard error; a bad command line ends it with status 2; an input that cannot be read (a
+// directory) or running out of memory with status 3, the input not checked. The input is read as
+// a stream, a token kept only as far as a message shows it, so memory stays small and fixed.
+//
+// Built with PACKAGE_FORMAT_PROTOCOL defined (the judge's package format), a validator exits 42
+// for a valid input and 43 for an invalid one (the line on standard error as above); 2 and 3
+// stay. Built with FUZZING defined (tools/fuzz), it checks the fuzzer's data as inputs, without
+// options and with every flag.
 #pragma once
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <limits>
 #include <map>
 #include <new>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "byte_input.h"
 #include "integer_text.h"
 #include "printable.h"
 
@@ -25,7 +34,7 @@
 #error "PROGRAM_NAME is set by the build to the deliverable's name"
 #endif
 
-namespace validator {
+namespace common::validator {
 
 constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
@@ -60,8 +69,15 @@ inline std::string rangeText(const std::string& name, Range range, Range width) 
   return name + " <= " + std::to_string(range.high);
 }
 
-// A token from the input as a message shows it: quoted, control characters escaped.
-inline std::string quoted(const std::string& token) { return "\"" + common::printable(token) + "\""; }
+// A text from the command line as a message shows it: quoted, control characters escaped.
+inline std::string quoted(const std::string& text) { return "\"" + printable(text) + "\""; }
+
+#ifdef PACKAGE_FORMAT_PROTOCOL
+constexpr int kValid = 42, kInvalid = 43;
+#else
+constexpr int kValid = 0, kInvalid = 1;
+#endif
+constexpr int kBadCommandLine = 2, kNotChecked = 3;
 
 inline std::string usage(const Format& format) {
   std::string names;
@@ -74,14 +90,16 @@ inline std::string usage(const Format& format) {
          "every line, nothing after the last), integers without \"+\", leading zeros or \"-0\",\n"
          "the problem's rules, and the ranges given (inclusive) for the values named\n"
          "NAME:" + names + ".\n" + format.rules +
-         "Exit 0: valid, nothing printed. Exit 1: invalid, one line on standard error,\n"
-         "\"line L, token T: what is wrong\". Exit 2: bad command line. Exit 3: out of memory,\n"
-         "the input is not checked.\n";
+         "Exit " + std::to_string(kValid) + ": valid, nothing printed. Exit " +
+         std::to_string(kInvalid) + ": invalid, one line on standard error,\n"
+         "\"line L, token T: what is wrong\", the input read no further than its first fault.\n"
+         "Exit 2: bad command line. Exit 3: the input is not checked: it cannot be read (a\n"
+         "directory), or the validator ran out of memory.\n";
 }
 
 [[noreturn]] inline void refuseCommandLine(const std::string& reason) {
   std::fprintf(stderr, "%s: %s (see --help)\n", PROGRAM_NAME, reason.c_str());
-  std::exit(2);
+  std::exit(kBadCommandLine);
 }
 
 inline Range parseRange(const std::string& option, const std::string& text) {
@@ -90,7 +108,7 @@ inline Range parseRange(const std::string& option, const std::string& text) {
   std::string highText = dots == std::string::npos ? lowText : text.substr(dots + 2);
   Range range{0, 0};
   for (auto [part, value] : {std::pair{&lowText, &range.low}, std::pair{&highText, &range.high}}) {
-    std::string fault = common::integerFault(*part, *value);
+    std::string fault = integerFault(*part, *value);
     if (!fault.empty()) refuseCommandLine(option + ": " + quoted(*part) + " " + fault);
   }
   if (range.low > range.high) refuseCommandLine(option + ": the range is empty");
@@ -126,33 +144,34 @@ inline Options parseOptions(int argc, char** argv, const Format& format) {
   return options;
 }
 
-// Reads one input from standard input token by token, tracking the line and the token within
-// the line that every message names; the command line is read first.
+
+// The input is invalid: `line` is the message, "line L, token T: what is wrong".
+struct Rejection {
+  std::string line;
+};
+
+// The input cannot be read at all (standard input is a directory): nothing is checked.
+struct Unreadable {
+  std::string reason;
+};
+
+// Reads one input token by token, tracking the line and the token within the line that every
+// message names. Every read stops at the first byte that makes the input invalid.
 class Reader {
  public:
-  Reader(int argc, char** argv, const Format& format)
-      : options_(parseOptions(argc, argv, format)) {
-    // Running out of memory (a huge token) says nothing of the input's validity: its own status,
-    // written without allocating, instead of an abort.
-    std::set_new_handler([] {
-      std::fprintf(stderr, "%s: out of memory, the input is not checked\n", PROGRAM_NAME);
-      std::exit(3);
-    });
-    std::ios::sync_with_stdio(false);
-    in_ = std::cin.rdbuf();
-  }
+  // Takes `fd` over.
+  Reader(int fd, Options options) : options_(std::move(options)), in_(fd) {}
 
   bool hasFlag(const std::string& flag) const { return options_.flags.count(flag) > 0; }
 
-  [[noreturn]] void fail(int64_t line, int64_t token, const std::string& what) const {
-    std::fprintf(stderr, "line %lld, token %lld: %s\n", static_cast<long long>(line),
-                 static_cast<long long>(token), what.c_str());
-    std::exit(1);
+  [[noreturn]] void reject(int64_t line, int64_t token, const std::string& what) const {
+    throw Rejection{boundedLine("line " + std::to_string(line) + ", token " +
+                                std::to_string(token) + ": " + what)};
   }
 
   // At the token read last (or the first of the line when none is read yet).
-  [[noreturn]] void fail(const std::string& what) const {
-    fail(line_, token_ > 0 ? token_ : 1, what);
+  [[noreturn]] void reject(const std::string& what) const {
+    reject(line_, token_ > 0 ? token_ : 1, what);
   }
 
   int64_t line() const { return line_; }
@@ -165,87 +184,166 @@ class Reader {
     return readInt(name, {low, high}, {kInt64Min, kInt64Max});
   }
 
-  // One token of any printable characters, whole.
-  std::string readWord(const std::string& name) { return readToken(name, std::string::npos); }
+  // One token of printable characters, which `each(c)` judges in order: false at the first that
+  // makes it invalid, where reading stops (the caller then rejects it with its own words).
+  template <class Each>
+  Token readWord(const std::string& name, Each each) {
+    std::string what = name.empty() ? "a token" : name;
+    int c = peek();
+    if (token_ > 0) {
+      if (c == '\n') reject(line_, token_ + 1, what + " is missing (the line ends early)");
+      if (c == ByteInput::kEnd) reject(line_, token_ + 1, what + " is missing (the input ends early)");
+      in_.take();  // the space that ended the token before
+      c = peek();
+      if (c == ' ') reject(line_, token_ + 1, "more than one space before " + what);
+      if (c == '\n' || c == ByteInput::kEnd) reject(line_, token_, "space at the end of the line");
+    } else {
+      if (c == ' ') reject(line_, 1, "space at the start of the line");
+      if (c == '\n') reject(line_, 1, what + " is missing (empty line)");
+      if (c == ByteInput::kEnd) reject(line_, 1, what + " is missing (the input ends early)");
+    }
+    ++token_;
+    bool control = false;
+    Token token = readToken(
+        in_, 0, [](int byte) { return byte == ' ' || byte == '\n'; },
+        [&](char byte) {
+          control = static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f;
+          return !control && each(byte);
+        });
+    peek();  // a read that failed inside the token
+    if (control) reject("control character in " + shown(token));
+    return token;
+  }
 
   void endLine() {
-    int c = in_->sgetc();
+    int c = peek();
     if (c == '\n') {
-      in_->sbumpc();
+      in_.take();
       ++line_;
       token_ = 0;
       return;
     }
-    if (c == kEnd) {
-      if (token_ == 0) fail("the input ends before this line");
-      fail("no \"\\n\" at the end of the line");
+    if (c == ByteInput::kEnd) {
+      if (token_ == 0) reject("the input ends before this line");
+      reject("no \"\\n\" at the end of the line");
     }
-    std::string extra = readToken("", kShownLength);
-    fail("extra token " + quoted(extra) + " where the line should end");
+    Token extra = readWord("", [](char) { return false; });
+    reject("extra token " + shown(extra) + " where the line should end");
   }
 
   void endInput() {
-    int c = in_->sgetc();
-    if (c == kEnd) return;
-    fail(line_, 1, c == '\n' ? "empty line after the last line" : "text after the last line");
+    int c = peek();
+    if (c == ByteInput::kEnd) return;
+    reject(line_, 1, c == '\n' ? "empty line after the last line" : "text after the last line");
   }
 
  private:
-  static constexpr int kEnd = std::char_traits<char>::eof();
-  static constexpr size_t kShownLength = 40;
+  int peek() {
+    int c = in_.peek();
+    if (c == ByteInput::kEnd && !in_.error().empty()) throw Unreadable{in_.error()};
+    return c;
+  }
 
   int64_t readInt(const std::string& name, Range rule, Range width) {
-    std::string text = readToken(name, kShownLength);
-    int64_t value = 0;
-    // A runaway token is judged by its first characters: digits that long overflow anyway.
-    std::string fault = common::integerFault(text.substr(0, kShownLength), value);
-    if (!fault.empty()) fail(name + " " + quoted(text) + " " + fault);
-    std::string shown = name + " = " + std::to_string(value);
+    IntegerText integer;
+    Token token = readWord(name, [&](char c) { return integer.add(c); });
+    if (!integer.fault().empty()) reject(name + " " + shown(token) + " " + integer.fault());
+    int64_t value = integer.value();
+    std::string said = name + " = " + std::to_string(value);
     if (value < width.low || value > width.high)
-      fail(shown + " does not fit in " + (width.high == kInt32Max ? "32" : "64") + " bits");
+      reject(said + " does not fit in " + (width.high == kInt32Max ? "32" : "64") + " bits");
     if (value < rule.low || value > rule.high)
-      fail(shown + ", expected " + rangeText(name, rule, width));
+      reject(said + ", expected " + rangeText(name, rule, width));
     auto given = options_.ranges.find(name);
     if (given != options_.ranges.end() &&
         (value < given->second.low || value > given->second.high))
-      fail(shown + ", expected " + rangeText(name, given->second, {kInt64Min, kInt64Max}) +
-           " (--" + name + ")");
+      reject(said + ", expected " + rangeText(name, given->second, {kInt64Min, kInt64Max}) +
+             " (--" + name + ")");
     return value;
   }
 
-  // The separator before the next token (one space, none at the start of a line), then the token:
-  // everything up to the next space, line end or end of input. Only the first `keep` characters
-  // are kept, so a runaway token costs no memory.
-  std::string readToken(const std::string& name, size_t keep) {
-    std::string what = name.empty() ? "a token" : name;
-    int c = in_->sgetc();
-    if (token_ > 0) {
-      if (c == '\n') fail(line_, token_ + 1, what + " is missing (the line ends early)");
-      if (c == kEnd) fail(line_, token_ + 1, what + " is missing (the input ends early)");
-      c = in_->snextc();  // the space that ended the token before
-      if (c == ' ') fail(line_, token_ + 1, "more than one space before " + what);
-      if (c == '\n' || c == kEnd) fail(line_, token_, "space at the end of the line");
-    } else {
-      if (c == ' ') fail(line_, 1, "space at the start of the line");
-      if (c == '\n') fail(line_, 1, what + " is missing (empty line)");
-      if (c == kEnd) fail(line_, 1, what + " is missing (the input ends early)");
-    }
-    ++token_;
-    std::string text;
-    bool control = false;
-    for (; c != ' ' && c != '\n' && c != kEnd; c = in_->snextc()) {
-      control = control || c < 0x20 || c == 0x7f;
-      if (text.size() < keep) text += static_cast<char>(c);
-      else if (text.size() == keep) text += "...";
-    }
-    if (control) fail("control character in " + quoted(text));
-    return text;
-  }
-
   const Options options_;
-  std::streambuf* in_ = nullptr;
+  ByteInput in_;
   int64_t line_ = 1;
   int64_t token_ = 0;
 };
 
-}  // namespace validator
+// A validator's checks of one input, up to its last line; the reader checks that nothing follows.
+using Validate = void (*)(Reader& in);
+
+// Checks one input from `fd` (taken over): empty when it is valid, else its rejection line.
+inline std::optional<std::string> rejection(int fd, const Options& options, Validate validate) {
+  try {
+    Reader in(fd, options);
+    validate(in);
+    in.endInput();
+    return std::nullopt;
+  } catch (const Rejection& rejected) {
+    return rejected.line;
+  }
+}
+
+#ifdef FUZZING
+}  // namespace common::validator
+
+#include <sys/mman.h>
+
+extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
+                                   int (*test)(const uint8_t* data, size_t size));
+
+namespace common::validator {
+
+inline const Format* fuzzedFormat = nullptr;
+inline Validate fuzzedValidate = nullptr;
+
+// One fuzzer input checked without options and with every flag: a rejection is one bounded,
+// printable line.
+inline int validateFuzzedInput(const uint8_t* data, size_t size) {
+  static const int input = memfd_create("input", 0);
+  if (ftruncate(input, 0) != 0 || pwrite(input, data, size, 0) != static_cast<ssize_t>(size))
+    std::abort();
+  Options flagged;
+  flagged.flags.insert(fuzzedFormat->flags.begin(), fuzzedFormat->flags.end());
+  for (const Options& options : {Options{}, flagged}) {
+    if (lseek(input, 0, SEEK_SET) != 0) std::abort();
+    std::string line = rejection(dup(input), options, fuzzedValidate).value_or("");
+    bool printable = true;
+    for (unsigned char c : line) printable = printable && c >= 0x20 && c < 0x7f;
+    if (!printable || line.size() > kLineLength) {
+      std::fprintf(stderr, "%s: unbounded rejection line: %s\n", PROGRAM_NAME,
+                   boundedLine(line).c_str());
+      std::abort();
+    }
+  }
+  return 0;
+}
+#endif
+
+// The whole of a validator's main.
+inline int run(int argc, char** argv, const Format& format, Validate validate) {
+#ifdef FUZZING
+  fuzzedFormat = &format;
+  fuzzedValidate = validate;
+  return LLVMFuzzerRunDriver(&argc, &argv, validateFuzzedInput);
+#else
+  Options options = parseOptions(argc, argv, format);
+  // Running out of memory says nothing of the input's validity: its own status, written
+  // without allocating, instead of an abort.
+  std::set_new_handler([] {
+    std::fprintf(stderr, "%s: out of memory, the input is not checked\n", PROGRAM_NAME);
+    std::exit(kNotChecked);
+  });
+  try {
+    std::optional<std::string> rejected = rejection(dup(STDIN_FILENO), options, validate);
+    if (!rejected) return kValid;
+    std::fprintf(stderr, "%s\n", rejected->c_str());
+    return kInvalid;
+  } catch (const Unreadable& unreadable) {
+    std::fprintf(stderr, "%s: standard input cannot be read (%s), the input is not checked\n",
+                 PROGRAM_NAME, unreadable.reason.c_str());
+    return kNotChecked;
+  }
+#endif
+}
+
+}  // namespace common::validator

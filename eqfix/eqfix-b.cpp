@@ -2,9 +2,10 @@
 //
 // Answers: T, then per test n k p t s, all read before any test is answered; prints per test an
 //   equation or "Fail", lines not flushed one by one.
-// Method: when the lengths of all digit strings add up to more than 10 (a signed 32-bit sum that
-//   wraps), every test with n other than 4 goes to a table method: eqfix-e's (eqfix_e_method.h)
-//   for t = 2, eqfix-g's (eqfix_g_method.h) for any other t, printing the equation of the
+// Method: when the declared n of all tests add up to more than 10 (a signed 32-bit sum that
+//   wraps; an n the input ends before counts 0, the digit strings as read do not count), every
+//   test with n other than 4 goes to a table method: eqfix-e's (tables/eqfix_e_method.h) for
+//   t = 2, eqfix-g's (tables/eqfix_g_method.h) for any other t, printing the equation of the
 //   smallest common side value with operators preferred to joined digits. All other tests go to
 //   the exhaustive search of eqfix-a (search.h) on s as read, trying "*" before "+" (t = 1:
 //   "=+", t = 2: "=*+", any other t: the previous searched test's operators).
@@ -24,12 +25,12 @@
 #include <string>
 #include <vector>
 
-#include "common_value.h"
-#include "eqfix_e_method.h"
-#include "eqfix_g_method.h"
 #include "memory_check.h"
 #include "search.h"
-#include "test_loop.h"
+#include "tables/eqfix_e_method.h"
+#include "tables/eqfix_g_method.h"
+#include "tables/solver_test.h"
+#include "tables/table_memory.h"
 
 namespace {
 
@@ -57,15 +58,15 @@ TestColumns readTests() {
   return tests;
 }
 
-// The dispatch: an input whose lengths add up to at most kLongestSearchedTotal is searched as
-// a whole; beyond it every test goes to a table method except one declaring n =
+// The dispatch: an input whose declared lengths n add up to at most kLongestSearchedTotal is
+// searched as a whole; beyond it every test goes to a table method except one declaring n =
 // kAlwaysSearchedLength. The search prints its first candidate (trying "*" before "+"), the
 // tables the candidate of the smallest common value, so these numbers decide which line a test
 // gets: they are part of the output, not a speed setting.
 constexpr int32_t kLongestSearchedTotal = 10;
 constexpr int32_t kAlwaysSearchedLength = 4;
 
-bool goesToTables(int32_t total, const EqfixTest& test) {
+bool goesToTables(int32_t total, const SolverTest& test) {
   return total > kLongestSearchedTotal && test.n != kAlwaysSearchedLength;
 }
 
@@ -76,33 +77,26 @@ int32_t totalLength(const TestColumns& tests) {
   return static_cast<int32_t>(total);
 }
 
-// Whether a table method gets the test at all: false ("Fail") for p below 1, which the tables
-// would divide by, and for k outside 0 … n − 1, where no cut into k + 1 sides exists. Stops the
-// program where the tables would read past the digits or past their bit sets (`capacity`
-// residues), or would not fit in memory: counted as (n + 1)² cells of `bytesPerStretch` and one
-// cut cell each (the cut tables have (n + 1) · (k + 2) <= (n + 1)² cells).
-bool tablesCanAnswer(const EqfixTest& test, int32_t capacity, uint64_t bytesPerStretch) {
-  if (test.p < 1) return false;
-  requireModulusAtMost(test, capacity, ", the most residues this table method holds");
-  if (lacksDigits(test))
-    common::stop(testPrefix(test) + "n = " + std::to_string(test.n) + " but the digit string has only " +
-         std::to_string(test.s.size()) + " characters");
-  requireDigits(test);
-  if (test.k < 0 || test.k >= test.n) return false;
-  const uint64_t cells = (static_cast<uint64_t>(test.n) + 1) * (static_cast<uint64_t>(test.n) + 1);
-  requireMemory(testPrefix(test) + "the tables for n = " + std::to_string(test.n), cells,
-                bytesPerStretch + kCutCellBytes);
-  return true;
+// A table method's line: "Fail" for p below 1, which the tables would divide by, and for k
+// outside 0 … n − 1, where no cut into k + 1 sides exists; otherwise the checks of the other
+// table programs in eqfix-b's words (`capacity`: the most residues the method's sets hold),
+// then the method's line.
+template <class MethodLine>
+std::string answerWithTables(const SolverTest& test, int32_t capacity, uint64_t bytesPerStretch,
+                             MethodLine methodLine) {
+  if (test.p < 1) return "Fail";
+  checkTest(test, capacity, CheckStyle::EqfixB);
+  if (test.k < 0 || test.k >= test.n) return "Fail";
+  requireStretchTables(test, bytesPerStretch, CheckStyle::EqfixB);
+  return methodLine(test);
 }
 
-std::string answerWithSums(const EqfixTest& test) {
-  if (!tablesCanAnswer(test, kSumSetBits, kSumTableBytesPerStretch)) return "Fail";
-  return eqfixGLine(test);
+std::string answerWithSums(const SolverTest& test) {
+  return answerWithTables(test, kEqfixGSetBits, kEqfixGTableBytesPerStretch, eqfixGLine);
 }
 
-std::string answerWithProducts(const EqfixTest& test) {
-  if (!tablesCanAnswer(test, kProductSetBits, productTableBytesPerStretch(test.p))) return "Fail";
-  return eqfixELine(test);
+std::string answerWithProducts(const SolverTest& test) {
+  return answerWithTables(test, kEqfixESetBits, eqfixETableBytesPerStretch(test.p), eqfixELine);
 }
 
 std::string answerBruteForce(size_t test, int32_t k, int32_t p, int32_t t, const std::string& s,
@@ -120,8 +114,8 @@ int main() {
   const int32_t total = totalLength(tests);
   std::string operators;
   for (size_t i = 0; i < tests.s.size(); ++i) {
-    const EqfixTest test{static_cast<int32_t>(i + 1), tests.n[i], tests.k[i], tests.p[i],
-                         tests.t[i], tests.s[i]};
+    const SolverTest test{static_cast<int32_t>(i + 1), tests.n[i], tests.k[i], tests.p[i],
+                          tests.t[i], tests.s[i]};
     std::string line;
     if (i >= tests.complete)
       line = "Fail";

@@ -4,10 +4,12 @@
 //   t = 2, "*" (any other t: "=" and "+" only, and then the line of eqfix-f), or "Fail" exactly
 //   when no such candidate is valid.
 // Method: factor residues, term sets with `lastTimes`/`leftProduct`, side sets of p bits with
-//   `lastPlus`/`leftSum` built by visiting every pair of residues, the common-value search, and
-//   all signs read back from the tables without a search.
-// Cost: n³ · p² / 6 steps for the side sets (the slow variant: for short strings and small
-//   moduli); memory about n² · (16p + p/4 + 8) bytes.
+//   `lastPlus`/`leftSum` built by visiting every residue of a last term for each side value of
+//   the part left of it, the common-value search, and all signs read back from the tables
+//   without a search.
+// Cost: n³ · p² / 6 steps for the side sets at most, fewer where the left parts take few values
+//   (the slow variant: for short strings and small moduli); memory about n² · (16p + p/4 + 8)
+//   bytes.
 // Right on: every test with p up to 2^30, where a sum of two residues still fits 32 bits.
 // Wrong or stops on: k outside 0 … n − 1 or a test the input ends before or inside prints
 //   "Fail". Stops on p below 1 or above 2^30, fewer than n characters in s, a non-digit among
@@ -15,13 +17,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "factor_residues.h"
-#include "rebuild.h"
-#include "stretch_sets.h"
-#include "term_sets.h"
-#include "test_loop.h"
+#include "tables/common_value.h"
+#include "tables/equation_line.h"
+#include "tables/factor_residues.h"
+#include "tables/rebuild_sides.h"
+#include "tables/rebuild_terms.h"
+#include "tables/solver_test.h"
+#include "tables/stretch_sets.h"
+#include "tables/table_memory.h"
+#include "tables/term_sets.h"
+#include "tables/test_loop.h"
 
 namespace {
 
@@ -40,11 +46,12 @@ uint64_t bytesPerStretch(int32_t p) {
 }
 
 // Side sets, by increasing length: the stretch as one term, then for each split before its last
-// term s[m..r], every pair of a side value of s[l..m-1] and a term value of s[m..r]. Later
-// writes replace earlier ones, so a value keeps its split furthest right and, there, its largest
-// left sum.
-PlusTables fillSideSetsPairwise(const EqfixTest& test, const StretchSets& termSets,
-                                StretchSets& sideSets) {
+// term s[m..r], every pair of a side value u of s[l..m-1] and a term value of s[m..r], u the
+// slower to change; a u that is no side value is passed over before the term values are walked.
+// Later writes replace earlier ones, so a value keeps its split furthest right and, there, its
+// largest left sum.
+PlusTables fillSideSetsByPairingTerms(const SolverTest& test, const StretchSets& termSets,
+                                      StretchSets& sideSets) {
   const int32_t n = test.n, p = test.p;
   PlusTables plus{ResidueTable(n, p), ResidueTable(n, p)};
   for (int32_t length = 1; length <= n; ++length) {
@@ -57,8 +64,9 @@ PlusTables fillSideSetsPairwise(const EqfixTest& test, const StretchSets& termSe
       }
       for (int32_t m = l + 1; m <= r; ++m) {
         for (int32_t u = 0; u < p; ++u) {
+          if (!sideSets.has(l, m - 1, u)) continue;
           for (int32_t v = 0; v < p; ++v) {
-            if (!sideSets.has(l, m - 1, u) || !termSets.has(m, r, v)) continue;
+            if (!termSets.has(m, r, v)) continue;
             const int32_t w = (u + v) % p;
             sideSets.add(l, r, w);
             plus.lastPlus(l, r, w) = m - 1;
@@ -78,18 +86,19 @@ std::optional<LastPlus> lastPlusOf(const PlusTables& plus, int32_t a, int32_t r,
   return LastPlus{i, plus.leftSum(a, r, v)};
 }
 
-std::string answerTest(const EqfixTest& test) {
+// The method, one call per stage.
+std::string answerTest(const SolverTest& test) {
   requireStretchTables(test, bytesPerStretch(test.p));
-  const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
+  const FactorResidues<int64_t> factorValue = factorValues<int64_t>(test);
   StretchSets termSets(test.n, test.p), sideSets(test.n, test.p);
   const TimesTables times = fillTermSets(test, factorValue, termSets);
-  const PlusTables plus = fillSideSetsPairwise(test, termSets, sideSets);
-  std::optional<MarkedSides> marked =
-      markSides(test, sideSets,
-                [&plus](int32_t a, int32_t r, int32_t v) { return lastPlusOf(plus, a, r, v); });
-  if (!marked) return "Fail";
-  markTimes(times, marked->termList, marked->marks);
-  return equationLine(test, marked->marks);
+  const PlusTables plus = fillSideSetsByPairingTerms(test, termSets, sideSets);
+  const std::optional<SideSplit> split = findCommonValue(test, sideSets);
+  if (!split) return "Fail";
+  MarkedSides marked = markEqualsAndPluses(
+      test, *split, [&plus](int32_t a, int32_t r, int32_t v) { return lastPlusOf(plus, a, r, v); });
+  markTimes(times, marked.termList, marked.marks);
+  return equationLine(test, marked.marks);
 }
 
 }  // namespace

@@ -15,12 +15,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "factor_residues.h"
-#include "rebuild.h"
-#include "stretch_sets.h"
-#include "test_loop.h"
+#include "tables/common_value.h"
+#include "tables/equation_line.h"
+#include "tables/factor_residues.h"
+#include "tables/rebuild_sides.h"
+#include "tables/solver_test.h"
+#include "tables/stretch_sets.h"
+#include "tables/table_memory.h"
+#include "tables/test_loop.h"
 
 namespace {
 
@@ -40,8 +43,9 @@ uint64_t bytesPerStretch(int32_t p) {
 // Side sets, by increasing length: the stretch as one factor, then each split before its last
 // factor s[m..r], added to every side value of s[l..m-1]. The later write wins, so lastPlus
 // keeps the split point furthest right.
-SumSideTables fillSideSetsWithLastPlus(const std::vector<std::vector<int64_t>>& factorValue,
-                                        int32_t n, int32_t p) {
+SumSideTables fillSideSetsByAddingFactors(const SolverTest& test,
+                                          const FactorResidues<int64_t>& factorValue) {
+  const int32_t n = test.n, p = test.p;
   SumSideTables tables{StretchSets(n, p), ResidueTable(n, p)};
   const size_t words = tables.sideSets.words;
   for (int32_t length = 1; length <= n; ++length) {
@@ -73,24 +77,26 @@ SumSideTables fillSideSetsWithLastPlus(const std::vector<std::vector<int64_t>>& 
 // The last "+" of s[a..r] as a side of value v, from lastPlus; the last factor's value taken off
 // gives the value left of it.
 std::optional<LastPlus> lastPlusOf(const SumSideTables& tables,
-                                   const std::vector<std::vector<int64_t>>& factorValue, int32_t a,
-                                   int32_t r, int32_t v) {
+                                   const FactorResidues<int64_t>& factorValue, int32_t a, int32_t r,
+                                   int32_t v) {
   const int32_t i = tables.lastPlus(a, r, v);
   if (i == -1) return std::nullopt;
   const int32_t difference = v - static_cast<int32_t>(factorValue[i + 1][r]);
   return LastPlus{i, difference < 0 ? difference + tables.lastPlus.p : difference};
 }
 
-std::string answerTest(const EqfixTest& test) {
+// The method, one call per stage.
+std::string answerTest(const SolverTest& test) {
   requireStretchTables(test, bytesPerStretch(test.p));
-  const std::vector<std::vector<int64_t>> factorValue = factorValues<int64_t>(test);
-  const SumSideTables tables = fillSideSetsWithLastPlus(factorValue, test.n, test.p);
-  const std::optional<MarkedSides> marked =
-      markSides(test, tables.sideSets, [&](int32_t a, int32_t r, int32_t v) {
+  const FactorResidues<int64_t> factorValue = factorValues<int64_t>(test);
+  const SumSideTables tables = fillSideSetsByAddingFactors(test, factorValue);
+  const std::optional<SideSplit> split = findCommonValue(test, tables.sideSets);
+  if (!split) return "Fail";
+  const MarkedSides marked =
+      markEqualsAndPluses(test, *split, [&](int32_t a, int32_t r, int32_t v) {
         return lastPlusOf(tables, factorValue, a, r, v);
       });
-  if (!marked) return "Fail";
-  return equationLine(test, marked->marks);
+  return equationLine(test, marked.marks);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The judge of equation answers, independent of every solver, with exact arithmetic for any
-// modulus up to 2^64 − 1: the digits in order with at most one operator of the allowed set in each gap, exactly k "=",
-// and all sides equal modulo p ("*" before "+" before "="). Also an exhaustive search for whether
-// any valid candidate exists, for small digit strings.
+// modulus up to 2^64 − 1: the digits in order with at most one operator of the allowed set in
+// each gap, exactly k "=", and all sides equal modulo p ("*" before "+" before "="). Also an
+// exhaustive search for whether any valid candidate exists, for small digit strings.
 #pragma once
 
 #include <algorithm>
@@ -49,7 +49,8 @@ inline std::string judgeEquation(const std::string& digits, int64_t k, uint64_t 
       seen += c;
       lastWasOperator = false;
     } else if (isOperator(c)) {
-      if (operators.find(c) == std::string::npos) return std::string("operator ") + c + " not allowed";
+      if (operators.find(c) == std::string::npos)
+        return std::string("operator ") + c + " not allowed";
       if (lastWasOperator) return "an operator without a digit before it";
       lastWasOperator = true;
       equals += c == '=';

@@ -14,7 +14,8 @@ namespace eqfix {
 // Stops the run when `what` (`count` items of `itemBytes` each) would not fit in memory.
 inline void requireMemory(const std::string& what, uint64_t count, uint64_t itemBytes) {
   if (!common::fitsInMemory(count, itemBytes))
-    common::stop(what + " need " + common::gibibytes(count, itemBytes) + ", more than the memory available");
+    common::stop(what + " need " + common::gibibytes(count, itemBytes) +
+                 ", more than the memory available");
 }
 
 // The same check for a size held in long double, where counts multiply past 2^64 bytes: the

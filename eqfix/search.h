@@ -89,11 +89,11 @@ inline bool isValidEquation(std::string_view candidate, int32_t k, int64_t p) {
   return equal;
 }
 
-// The first candidate in search order that `accepts` takes, or "" when there is none. The order is that of a
-// recursion over the digits (first no operator, then each operator in turn, before the next
-// digit), walked here with an explicit choice per gap so that a long digit string cannot exhaust
-// the call stack: the next candidate changes the last gap that still has a further choice and
-// empties every gap after it.
+// The first candidate in search order that `accepts` takes, or "" when there is none. The order
+// is that of a recursion over the digits (first no operator, then each operator in turn, before
+// the next digit), walked here with an explicit choice per gap so that a long digit string cannot
+// exhaust the call stack: the next candidate changes the last gap that still has a further choice
+// and empties every gap after it.
 template <class Accepts>
 std::string searchPlacements(const std::string& s, const std::string& operators,
                              Accepts accepts) {
@@ -127,11 +127,13 @@ inline std::string restoreEquation(size_t test, const std::string& s, int32_t k,
     const std::string valued = searchPlacements(s, operators, [k](std::string_view candidate) {
       return sideCount(candidate) == int64_t{k} + 1;
     });
-    if (!valued.empty()) common::stop("test " + std::to_string(test) + ": the modulus must be at least 1");
+    if (!valued.empty())
+      common::stop("test " + std::to_string(test) + ": the modulus must be at least 1");
     return "Fail";
   }
-  const std::string found = searchPlacements(
-      s, operators, [k, p](std::string_view candidate) { return isValidEquation(candidate, k, p); });
+  const std::string found = searchPlacements(s, operators, [k, p](std::string_view candidate) {
+    return isValidEquation(candidate, k, p);
+  });
   return found.empty() ? "Fail" : found;
 }
 

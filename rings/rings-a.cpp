@@ -10,7 +10,8 @@
 //   (sparse_route.h) runs from S and stops when T is taken out.
 // Cost: at most 2n + 2 vertices and O(n) edges; O(n log n) time and O(n) memory, whatever C is.
 // Right on: every input within the problem's ranges. A point outside that it does not reject
-//   lies on a ring no passage touches, so it still gets "-1".
+//   lies on a ring no passage touches, so it reaches only its own ring: S and T both there get
+//   the shorter way along it (14 for (−7, 0) to (0, −7) with C = 2), otherwise "-1".
 // Wrong or stops on: S and T are tested against C only by their signed maximum coordinate, so a
 //   point far out on the negative side is accepted and routed on its own ring; n <= 0 reads no
 //   passage line. Stops with status 1 when a ring length wraps around 32 bits to below zero

@@ -7,7 +7,8 @@
 //   own side of it.
 // Cost: V <= 10n + 10 vertices; 8 V^2 bytes and V^3 relaxations, whatever the sparsity.
 // Right on: every input within the problem's ranges. A point outside the structure lies on a
-//   ring no passage touches, so it still gets "-1".
+//   ring no passage touches, so it reaches only its own ring: S and T both there get the shorter
+//   way along it (18 for (1, 5) to (1, −5) with C = 2), otherwise "-1".
 // Wrong or stops on: C is never used: a point outside the structure is routed on its own ring,
 //   not rejected. A matrix larger than the memory available (physical, ulimit or control group)
 //   stops the run with status 1 and "V vertices need X GiB"; a failed allocation stops it with

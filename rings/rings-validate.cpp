@@ -2,7 +2,8 @@
 //
 // Answers: rings-validate [--generated] [--NAME=LO..HI]... < INPUT; nothing and status 0 when
 //   the input is valid, else one line "line L, token T: what is wrong" on standard error and
-//   status 1; status 2 on a bad command line (validator.h, --help).
+//   status 1; status 2 on a bad command line, 3 on an input that cannot be read
+//   (validator.h, --help).
 // Method: layout line 1 "n C", n lines "x1 y1 x2 y2", one passage each, last line "sx sy tx ty";
 //   rules n >= 0, C >= 0, every coordinate at most 10^9 in magnitude, all signed 32-bit. With
 //   --generated also: each passage joins a point of ring k to a point of ring k - 1 with
@@ -20,9 +21,11 @@
 
 namespace {
 
+using common::validator::Reader;
+
 constexpr int64_t kMaxCoordinate = 1000000000;
 
-const validator::Format kFormat = {
+const common::validator::Format kFormat = {
     {"n", "C"},
     {"generated"},
     "Rules: line 1 \"n C\", n passage lines \"x1 y1 x2 y2\", last line \"sx sy tx ty\"; n >= 0,\n"
@@ -40,24 +43,24 @@ std::string pointText(Point p) {
   return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
-Point readPoint(validator::Reader& in, const char* xName, const char* yName) {
+Point readPoint(Reader& in, const char* xName, const char* yName) {
   int64_t x = in.readInt32(xName, -kMaxCoordinate, kMaxCoordinate);
   return {x, in.readInt32(yName, -kMaxCoordinate, kMaxCoordinate)};
 }
 
 // The passage's rings must be neighbours inside the structure; a fault is shown at the end that
 // lies on the outer ring.
-void checkGeneratedPassage(validator::Reader& in, Point a, Point b, int64_t radius) {
+void checkGeneratedPassage(Reader& in, Point a, Point b, int64_t radius) {
   int64_t outer = std::max(ringOf(a), ringOf(b)), inner = std::min(ringOf(a), ringOf(b));
   int64_t outerToken = ringOf(a) >= ringOf(b) ? 1 : 3;
   if (outer > radius)
-    in.fail(in.line(), outerToken,
-            pointText(ringOf(a) >= ringOf(b) ? a : b) + " lies on ring " + std::to_string(outer) +
-                ", outside the structure (C = " + std::to_string(radius) + ")");
+    in.reject(in.line(), outerToken,
+              pointText(ringOf(a) >= ringOf(b) ? a : b) + " lies on ring " + std::to_string(outer) +
+                  ", outside the structure (C = " + std::to_string(radius) + ")");
   if (outer != inner + 1)
-    in.fail(in.line(), 1,
-            "the passage joins ring " + std::to_string(inner) + " to ring " +
-                std::to_string(outer) + ", not neighbouring rings");
+    in.reject(in.line(), 1,
+              "the passage joins ring " + std::to_string(inner) + " to ring " +
+                  std::to_string(outer) + ", not neighbouring rings");
 }
 
 enum class Place { Inside, FarOutside, Between };
@@ -68,27 +71,24 @@ Place placeOf(Point p, int64_t radius) {
   return low > radius ? Place::FarOutside : Place::Between;
 }
 
-void checkGeneratedEnds(validator::Reader& in, Point s, Point t, int64_t radius) {
+void checkGeneratedEnds(Reader& in, Point s, Point t, int64_t radius) {
   Place sPlace = placeOf(s, radius), tPlace = placeOf(t, radius);
   for (auto [place, point, token] : {std::tuple{sPlace, s, 1}, std::tuple{tPlace, t, 3}})
     if (place == Place::Between)
-      in.fail(in.line(), token,
-              pointText(point) + " lies outside the structure (C = " + std::to_string(radius) +
-                  ") with a coordinate of magnitude at most C");
+      in.reject(in.line(), token,
+                pointText(point) + " lies outside the structure (C = " + std::to_string(radius) +
+                    ") with a coordinate of magnitude at most C");
   if (sPlace == tPlace)
-    in.fail(in.line(), 1,
-            std::string("S and T both lie ") +
-                (sPlace == Place::Inside ? "inside" : "outside") +
-                " the structure; one must lie inside and the other outside");
+    in.reject(in.line(), 1,
+              std::string("S and T both lie ") +
+                  (sPlace == Place::Inside ? "inside" : "outside") +
+                  " the structure; one must lie inside and the other outside");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  validator::Reader in(argc, argv, kFormat);
+void validate(Reader& in) {
   bool generated = in.hasFlag("generated");
-  int64_t passages = in.readInt32("n", 0, validator::kInt32Max);
-  int64_t radius = in.readInt32("C", 0, validator::kInt32Max);
+  int64_t passages = in.readInt32("n", 0, common::validator::kInt32Max);
+  int64_t radius = in.readInt32("C", 0, common::validator::kInt32Max);
   in.endLine();
   for (int64_t i = 0; i < passages; ++i) {
     Point a = readPoint(in, "x1", "y1"), b = readPoint(in, "x2", "y2");
@@ -98,5 +98,8 @@ int main(int argc, char** argv) {
   Point s = readPoint(in, "sx", "sy"), t = readPoint(in, "tx", "ty");
   if (generated) checkGeneratedEnds(in, s, t, radius);
   in.endLine();
-  in.endInput();
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return common::validator::run(argc, argv, kFormat, validate); }

@@ -3,14 +3,16 @@
 // Answers: T, then T grids "n m" on standard input; the number of squares of cells of all sizes
 //   in each grid, one line per grid.
 // Method: put the smaller side first, then n(n+1)(3m−n+1)/6 in 64-bit arithmetic that wraps
-//   (squares_io.h).
+//   (wrap.h).
 // Cost: O(1) time per grid, O(1) memory; each line is flushed.
 // Right on: any order of n and m while no product leaves the signed 64-bit range.
 // Wrong or stops on: beyond that range, the wrapped value. A grid missing at the end of the input
 //   keeps the sides before it (0 and 0 at first). Never stops early.
+#include <cstdint>
 #include <utility>
 
-#include "squares_io.h"
+#include "test_loop.h"
+#include "wrap.h"
 
 namespace {
 
@@ -21,4 +23,4 @@ int64_t countSquares(int64_t n, int64_t m) {
 
 }  // namespace
 
-int main() { return squares::answerAllTests(countSquares, squares::LineEnd::NewlineAndFlush); }
+int main() { return squares::answerEachTest(countSquares, squares::LineEnd::NewlineAndFlush); }

@@ -3,13 +3,16 @@
 // Answers: T, then T grids "n m" on standard input; the number of squares of cells of all sizes
 //   in each grid, one line per grid.
 // Method: the sum of squares n(n+1)(2n+1)/6 from n alone, in 64-bit arithmetic that wraps
-//   (squares_io.h); m is read and not used.
+//   (wrap.h); m is read and not used.
 // Cost: O(1) time per grid, O(1) memory; each line is flushed.
 // Right on: n = m while no product leaves the signed 64-bit range.
 // Wrong or stops on: knowingly wrong whenever n != m; beyond the 64-bit range, the wrapped value.
 //   A grid missing at the end of the input keeps the sides before it (0 and 0 at first). Never
 //   stops early.
-#include "squares_io.h"
+#include <cstdint>
+
+#include "test_loop.h"
+#include "wrap.h"
 
 namespace {
 
@@ -19,4 +22,4 @@ int64_t countSquares(int64_t n, int64_t /*m*/) {
 
 }  // namespace
 
-int main() { return squares::answerAllTests(countSquares, squares::LineEnd::NewlineAndFlush); }
+int main() { return squares::answerEachTest(countSquares, squares::LineEnd::NewlineAndFlush); }

@@ -3,16 +3,18 @@
 // Answers: T, then T grids "n m" on standard input; the number of squares of cells of all sizes
 //   in each grid, one line per grid.
 // Method: with n the smaller side, the sum over i = n … 1 of i·(i + m − n), in 64-bit arithmetic
-//   that wraps (squares_io.h).
+//   that wraps (wrap.h).
 // Cost: O(min(n, m)) time per grid, so usable only for small sides; O(1) memory; each line is
 //   flushed.
 // Right on: any order of n and m; exact whenever the count itself fits in 64 bits.
 // Wrong or stops on: a count beyond 64 bits gives the wrapped value; a side of 0 or below gives
 //   0. A grid missing at the end of the input keeps the sides before it (0 and 0 at first).
 //   Never stops early.
+#include <cstdint>
 #include <utility>
 
-#include "squares_io.h"
+#include "test_loop.h"
+#include "wrap.h"
 
 namespace {
 
@@ -27,4 +29,4 @@ int64_t countSquares(int64_t n, int64_t m) {
 
 }  // namespace
 
-int main() { return squares::answerAllTests(countSquares, squares::LineEnd::NewlineAndFlush); }
+int main() { return squares::answerEachTest(countSquares, squares::LineEnd::NewlineAndFlush); }

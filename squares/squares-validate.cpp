@@ -2,7 +2,8 @@
 //
 // Answers: squares-validate [--NAME=LO..HI]... < INPUT; nothing and status 0 when the input is
 //   valid, else one line "line L, token T: what is wrong" on standard error and status 1;
-//   status 2 on a bad command line (validator.h, --help).
+//   status 2 on a bad command line, 3 on an input that cannot be read
+//   (validator.h, --help).
 // Method: layout T on line 1, then one line "n m" per grid, exactly T of them; rules T >= 0, a
 //   signed 32-bit integer; n >= 0 and m >= 0, signed 64-bit integers.
 // Cost: one pass, constant memory.
@@ -12,21 +13,22 @@
 
 namespace {
 
-const validator::Format kFormat = {
+const common::validator::Format kFormat = {
     {"T", "n", "m"},
     {},
     "Rules: T >= 0 grids (32 bits), one line \"n m\" each; n >= 0 and m >= 0 (64 bits).\n"};
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  validator::Reader in(argc, argv, kFormat);
-  int64_t tests = in.readInt32("T", 0, validator::kInt32Max);
+void validate(common::validator::Reader& in) {
+  using common::validator::kInt32Max, common::validator::kInt64Max;
+  int64_t tests = in.readInt32("T", 0, kInt32Max);
   in.endLine();
   for (int64_t i = 0; i < tests; ++i) {
-    in.readInt64("n", 0, validator::kInt64Max);
-    in.readInt64("m", 0, validator::kInt64Max);
+    in.readInt64("n", 0, kInt64Max);
+    in.readInt64("m", 0, kInt64Max);
     in.endLine();
   }
-  in.endInput();
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return common::validator::run(argc, argv, kFormat, validate); }

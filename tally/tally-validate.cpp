@@ -2,7 +2,8 @@
 //
 // Answers: tally-validate [--NAME=LO..HI]... < INPUT; nothing and status 0 when the input is
 //   valid, else one line "line L, token T: what is wrong" on standard error and status 1;
-//   status 2 on a bad command line (validator.h, --help).
+//   status 2 on a bad command line, 3 on an input that cannot be read
+//   (validator.h, --help).
 // Method: layout line 1 "m n", line 2 the n counts c1 ... cn (an empty line when n = 0); rules
 //   n >= 0, the counts cumulative (c1 >= 0 and never decreasing), m at most the length of the
 //   expansion, cn (0 when n = 0); all signed 32-bit. A range given as --c applies to every count.
@@ -13,31 +14,32 @@
 
 namespace {
 
-const validator::Format kFormat = {
+const common::validator::Format kFormat = {
     {"m", "n", "c"},
     {},
     "Rules: line 1 \"m n\", line 2 the n counts (empty when n = 0); n >= 0; counts >= 0 and\n"
     "never decreasing; 0 <= m <= cn, the expansion's length (0 when n = 0); --c limits every\n"
     "count; every number fits in 32 bits.\n"};
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  validator::Reader in(argc, argv, kFormat);
-  int64_t m = in.readInt32("m", 0, validator::kInt32Max);
-  int64_t n = in.readInt32("n", 0, validator::kInt32Max);
+void validate(common::validator::Reader& in) {
+  using common::validator::kInt32Max;
+  int64_t m = in.readInt32("m", 0, kInt32Max);
+  int64_t n = in.readInt32("n", 0, kInt32Max);
   in.endLine();
   int64_t last = 0;
   for (int64_t i = 0; i < n; ++i) {
-    int64_t count = in.readInt32("c", 0, validator::kInt32Max);
+    int64_t count = in.readInt32("c", 0, kInt32Max);
     if (count < last)
-      in.fail("c = " + std::to_string(count) + " is below the count before it, " +
+      in.reject("c = " + std::to_string(count) + " is below the count before it, " +
               std::to_string(last) + ": counts never decrease");
     last = count;
   }
   in.endLine();
   if (m > last)
-    in.fail(1, 1, "m = " + std::to_string(m) + " exceeds the length of the expansion, cn = " +
-                      std::to_string(last));
-  in.endInput();
+    in.reject(1, 1, "m = " + std::to_string(m) + " exceeds the length of the expansion, cn = " +
+                        std::to_string(last));
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return common::validator::run(argc, argv, kFormat, validate); }

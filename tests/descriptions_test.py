@@ -9,10 +9,11 @@ the same fields in the same order. The test fails as soon as any of this drifts.
 import glob
 import os
 import re
-import runpy
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from toolkit.roles import PROBLEMS, read_roles  # noqa: E402  the reader tools/verify uses
 
 
 FIELDS = ["Answers", "Method", "Cost", "Right on", "Wrong or stops on"]
@@ -30,10 +31,10 @@ def header(path):
     return lines
 
 
-def role_drift(verify, readme_lines):
+def role_drift(readme_lines):
     drifted = []
-    for problem in verify["PROBLEMS"]:
-        for solver, role in verify["read_roles"](problem).descriptions.items():
+    for problem in PROBLEMS:
+        for solver, role in read_roles(problem).descriptions.items():
             listed = f"- `{solver}`: {role}"
             if listed not in readme_lines:
                 drifted.append(f"README.md lacks the line: {listed}")
@@ -56,11 +57,9 @@ def field_drift(problems):
 
 
 def main():
-    # tools/verify's own reader of the roles files, so that the test reads them as the table does.
-    verify = runpy.run_path(os.path.join(ROOT, "tools", "verify"), run_name="verify")
     with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as readme:
         readme_lines = set(readme.read().splitlines())
-    drifted = role_drift(verify, readme_lines) + field_drift(verify["PROBLEMS"])
+    drifted = role_drift(readme_lines) + field_drift(PROBLEMS)
     if drifted:
         sys.exit("descriptions_test: the programs' descriptions drifted\n" + "\n".join(drifted))
     print("descriptions_test: every role reads alike and every header has the same fields")

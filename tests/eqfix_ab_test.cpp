@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -105,13 +104,13 @@ TEST(EqfixA, InputEndingEarly) {
 
 TEST(EqfixB, WorkedResults) {
   // The sum method (t other than 2) and the product method, each within a total above 10.
-  const std::vector<EqfixTest> sums = {{6, 1, 10, 1, "123456"}, {6, 0, 10, 1, "123456"},
+  const std::vector<EqfixRecord> sums = {{6, 1, 10, 1, "123456"}, {6, 0, 10, 1, "123456"},
                                     {5, 1, 1, 1, "12345"},   {5, 1, 100, 1, "11111"},
                                     {5, 5, 10, 1, "11111"},  {5, 1, 1000, 1, "90000"}};
   EXPECT_EQ(answers("eqfix-b", sums), (std::vector<std::string>{"1=2345+6", "12+3+4+5+6",
                                                                 "1+2+3+4=5", "111=11", "Fail",
                                                                 "9000=0"}));
-  const std::vector<EqfixTest> products = {{6, 0, 10, 2, "123456"},
+  const std::vector<EqfixRecord> products = {{6, 0, 10, 2, "123456"},
                                         {6, 1, 10, 2, "123456"},
                                         {10, 1, 100, 2, "2222222222"},
                                         {7, 2, 500, 2, "1000000"},
@@ -213,17 +212,17 @@ TEST(EqfixB, StopsWhenTheTablesWouldNotFitInMemory) {
   EXPECT_EQ(run.status, 1);
 }
 
-std::vector<EqfixTest> randomTests(std::mt19937_64& random, int count, int64_t minN, int64_t maxN,
-                                int64_t maxP) {
-  std::vector<EqfixTest> tests;
+// Random digits, with k anywhere in -1 … n: beyond the rules at both ends too.
+std::vector<EqfixRecord> randomTests(generators::Random& random, int count, int64_t minN,
+                                     int64_t maxN, int64_t maxP) {
+  eqfix_gen::Shape shape;
+  shape.n = {minN, maxN};
+  shape.p = {1, maxP};
+  shape.t = {1, 2};
+  std::vector<EqfixRecord> tests;
   for (int i = 0; i < count; ++i) {
-    EqfixTest test;
-    test.n = std::uniform_int_distribution<int64_t>(minN, maxN)(random);
-    for (int64_t d = 0; d < test.n; ++d)
-      test.s += char('0' + std::uniform_int_distribution<int>(0, 9)(random));
-    test.k = std::uniform_int_distribution<int64_t>(-1, test.n)(random);
-    test.p = std::uniform_int_distribution<int64_t>(1, maxP)(random);
-    test.t = std::uniform_int_distribution<int64_t>(1, 2)(random);
+    EqfixRecord test = eqfix_gen::randomRecord(random, shape);
+    test.k = generators::between(random, -1, test.n);
     tests.push_back(test);
   }
   return tests;
@@ -232,11 +231,11 @@ std::vector<EqfixTest> randomTests(std::mt19937_64& random, int count, int64_t m
 // eqfix-a prints the first valid candidate in the order nothing, "=", "+", "*": "Fail" exactly
 // when no candidate of the operator set is valid, and otherwise a valid line.
 TEST(EqfixA, SeededTestsAgreeWithTheSearchOrderAndTheJudge) {
-  std::mt19937_64 random(91214);
-  const std::vector<EqfixTest> tests = randomTests(random, 400, 1, 7, 40);
+  generators::Random random(91214);
+  const std::vector<EqfixRecord> tests = randomTests(random, 400, 1, 7, 40);
   const std::vector<std::string> lines = answers("eqfix-a", tests);
   for (size_t i = 0; i < tests.size(); ++i) {
-    const EqfixTest& test = tests[i];
+    const EqfixRecord& test = tests[i];
     const std::string operators = operatorsOf(test.t, OtherT::Sums);
     const std::string where = inputOf({test});
     EXPECT_EQ(lines[i], firstValidInOrder(test.s, test.k, test.p, operators)) << where;
@@ -254,12 +253,12 @@ TEST(EqfixA, SeededTestsAgreeWithTheSearchOrderAndTheJudge) {
 // of the smallest common side value, or "Fail" exactly when no candidate exists. Moduli up to
 // the bit sets' capacities.
 TEST(EqfixB, SeededTableAnswersAreValidWithTheSmallestCommonValue) {
-  std::mt19937_64 random(121491);
+  generators::Random random(121491);
   for (int64_t maxP : {int64_t{30}, int64_t{500}}) {
-    const std::vector<EqfixTest> tests = randomTests(random, 300, 1, 7, maxP);
+    const std::vector<EqfixRecord> tests = randomTests(random, 300, 1, 7, maxP);
     const std::vector<std::string> lines = answers("eqfix-b", tests);
     for (size_t i = 0; i < tests.size(); ++i) {
-      const EqfixTest& test = tests[i];
+      const EqfixRecord& test = tests[i];
       if (test.n == 4) continue;  // searched; the search is checked below
       const std::string operators = operatorsOf(test.t, OtherT::Sums);
       const std::string where = inputOf({test});
@@ -278,14 +277,14 @@ TEST(EqfixB, SeededTableAnswersAreValidWithTheSmallestCommonValue) {
 // read, whatever its length), and every test of an input whose lengths add up to at most 10.
 // "*" is tried before "+".
 TEST(EqfixB, SeededSearchedTestsAgreeWithTheSearchOrder) {
-  std::mt19937_64 random(141291);
-  std::vector<std::vector<EqfixTest>> inputs = {randomTests(random, 300, 1, 7, 40)};
-  for (EqfixTest& test : inputs[0]) test.n = 4;
+  generators::Random random(141291);
+  std::vector<std::vector<EqfixRecord>> inputs = {randomTests(random, 300, 1, 7, 40)};
+  for (EqfixRecord& test : inputs[0]) test.n = 4;
   for (int run = 0; run < 10; ++run) inputs.push_back(randomTests(random, 2, 1, 5, 40));
-  for (const std::vector<EqfixTest>& tests : inputs) {
+  for (const std::vector<EqfixRecord>& tests : inputs) {
     const std::vector<std::string> lines = answers("eqfix-b", tests);
     for (size_t i = 0; i < tests.size(); ++i) {
-      const EqfixTest& test = tests[i];
+      const EqfixRecord& test = tests[i];
       const std::string order = test.t == 2 ? "=*+" : "=+";
       EXPECT_EQ(lines[i], firstValidInOrder(test.s, test.k, test.p, order)) << inputOf({test});
     }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,7 @@ const std::string kProgram = "eqfix-c";
 // Every t other than 1 allows "*".
 TEST(EqfixC, WorkedResultsAndEdgeCases) {
   struct Row {
-    EqfixTest test;
+    EqfixRecord test;
     std::string expected;
   };
   const std::vector<Row> rows = {
@@ -115,23 +114,22 @@ TEST(EqfixC, RefusesWhatItCannotComputeAfterEarlierLines) {
   }
 }
 
-std::vector<EqfixTest> randomCases(std::mt19937_64& random, int32_t count, int32_t maxN,
-                                   int32_t maxP) {
-  std::uniform_int_distribution<int32_t> digit(0, 9), length(0, maxN), modulus(1, maxP),
-      kind(1, 3), extra(0, 2);
-  std::vector<EqfixTest> cases;
+// n from 0, k anywhere in -1 … n, t up to 3, and up to two characters after the n digits: the
+// ways eqfix-c reads input beyond the rules. Zeros are common so that leading zeros and zero
+// factors come up often.
+std::vector<EqfixRecord> randomCases(generators::Random& random, int32_t count, int32_t maxN,
+                                     int32_t maxP) {
+  eqfix_gen::Shape shape;
+  shape.n = {0, maxN};
+  shape.p = {1, maxP};
+  shape.t = {1, 3};
+  shape.alphabet = "00000123456789";
+  std::vector<EqfixRecord> cases;
   for (int32_t i = 0; i < count; ++i) {
-    EqfixTest c;
-    c.n = length(random);
-    std::uniform_int_distribution<int32_t> equals(
-        -1, static_cast<int32_t>(std::max<int64_t>(c.n, 0)));
-    c.k = equals(random);
-    c.p = modulus(random);
-    c.t = kind(random);
-    // Zeros are common so that leading zeros and zero factors come up often.
-    const int64_t characters = c.n + extra(random) + (c.n == 0);
-    for (int64_t j = 0; j < characters; ++j)
-      c.s += char('0' + (digit(random) < 3 ? 0 : digit(random)));
+    EqfixRecord c = eqfix_gen::randomRecord(random, shape);
+    c.k = generators::between(random, -1, c.n);
+    const int64_t extra = generators::between(random, 0, 2) + (c.n == 0);
+    c.s += eqfix_gen::randomDigits(random, extra, shape.alphabet);
     cases.push_back(c);
   }
   return cases;
@@ -139,15 +137,15 @@ std::vector<EqfixTest> randomCases(std::mt19937_64& random, int32_t count, int32
 
 // Every line is a valid equation of the test's operator set, or "Fail" exactly when none is.
 TEST(EqfixC, SeededTestsAreValidAndFailOnlyWithoutCandidates) {
-  std::mt19937_64 random(20261214);
-  const std::vector<EqfixTest> cases = randomCases(random, 400, 8, 13);
+  generators::Random random(20261214);
+  const std::vector<EqfixRecord> cases = randomCases(random, 400, 8, 13);
   const std::string input = inputOf(cases);
   const RunResult run = runProgram(kProgram, input);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = linesOf(run.out);
   ASSERT_EQ(lines.size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
-    const EqfixTest& c = cases[i];
+    const EqfixRecord& c = cases[i];
     const std::string operators = operatorsOf(c.t, OtherT::Products);
     const bool exists = eqfix_judge::candidateExists(digitsOf(c), c.k, c.p, operators);
     if (lines[i] == "Fail") {
@@ -163,17 +161,17 @@ TEST(EqfixC, SeededTestsAreValidAndFailOnlyWithoutCandidates) {
 // memo entry leaks from one test into the next, and every t other than 1 means "+" and "*".
 // Longer digit strings than the exhaustive check can afford; their equations are still judged.
 TEST(EqfixC, SeededLinesDependOnTheirTestAlone) {
-  std::mt19937_64 random(7);
-  const std::vector<EqfixTest> cases = randomCases(random, 300, 12, 30);
+  generators::Random random(7);
+  const std::vector<EqfixRecord> cases = randomCases(random, 300, 12, 30);
   const std::vector<std::string> lines = linesOf(runProgram(kProgram, inputOf(cases)).out);
   ASSERT_EQ(lines.size(), cases.size());
 
   std::vector<size_t> order(cases.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::shuffle(order.begin(), order.end(), random);
-  std::vector<EqfixTest> shuffled, threes;
+  generators::shuffle(random, order);
+  std::vector<EqfixRecord> shuffled, threes;
   for (size_t i : order) shuffled.push_back(cases[i]);
-  for (EqfixTest c : cases) {
+  for (EqfixRecord c : cases) {
     if (c.t == 2) c.t = 3;
     threes.push_back(c);
   }
@@ -184,7 +182,7 @@ TEST(EqfixC, SeededLinesDependOnTheirTestAlone) {
   for (size_t j = 0; j < order.size(); ++j)
     EXPECT_EQ(shuffledLines[j], lines[order[j]]) << singleInput(cases[order[j]]);
   for (size_t i = 0; i < cases.size(); ++i) {
-    const EqfixTest& c = cases[i];
+    const EqfixRecord& c = cases[i];
     EXPECT_EQ(threeLines[i], lines[i]) << singleInput(c);
     if (lines[i] != "Fail") {
       const std::string operators = operatorsOf(c.t, OtherT::Products);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,7 @@ namespace {
 const std::vector<std::string> kPrograms = {"eqfix-d", "eqfix-e"};
 
 struct Case {
-  EqfixTest test;
+  EqfixRecord test;
   std::string expected;  // the line both programs print
 };
 
@@ -73,7 +72,7 @@ const std::vector<Case> kCases = {
 
 // All cases in one input, so that each line must also come in the order of its test.
 TEST(EqfixDE, WorkedCases) {
-  std::vector<EqfixTest> tests;
+  std::vector<EqfixRecord> tests;
   for (const Case& c : kCases) tests.push_back(c.test);
   for (const std::string& program : kPrograms) {
     std::vector<std::string> lines = answers(program, tests);
@@ -209,32 +208,24 @@ std::optional<std::string> chosenLine(const std::string& s, int64_t k, int64_t p
   return best;
 }
 
-std::string randomDigits(std::mt19937& random, int64_t n) {
+// Digits from a few alphabets (repeated digits make sides agree), a k that mostly allows a cut
+// but is sometimes n or -1, small moduli a third of the time, and t = 3 now and then.
+EqfixRecord randomTest(generators::Random& random, int64_t nFrom, int64_t nTo, int64_t pTo) {
   static const std::vector<std::string> kAlphabets = {"0123456789", "0123456789", "019", "12",
                                                       "0", "5"};
-  const std::string& alphabet = kAlphabets[random() % kAlphabets.size()];
-  std::string s;
-  for (int64_t i = 0; i < n; ++i) s += alphabet[random() % alphabet.size()];
-  return s;
+  static const std::vector<int64_t> kTs = {2, 2, 1, 3};
+  eqfix_gen::Shape shape;
+  shape.n = {nFrom, nTo};
+  shape.p = {1, generators::chance(random, 33) ? std::min<int64_t>(pTo, 12) : pTo};
+  shape.alphabet = generators::pickFrom(random, kAlphabets);
+  EqfixRecord test = eqfix_gen::randomRecord(random, shape);
+  test.t = generators::pickFrom(random, kTs);
+  const int64_t oddK = generators::between(random, 0, 9);
+  if (oddK < 2) test.k = oddK == 0 ? test.n : -1;
+  return test;
 }
 
-// A k that mostly allows a cut, sometimes not.
-int64_t randomK(std::mt19937& random, int64_t n) {
-  switch (random() % 10) {
-    case 0: return n;
-    case 1: return -1;
-    default: return random() % std::min<int64_t>(n, 4);
-  }
-}
-
-EqfixTest randomTest(std::mt19937& random, int64_t nFrom, int64_t nTo, int64_t pTo) {
-  int64_t n = nFrom + random() % (nTo - nFrom + 1);
-  int64_t p = 1 + random() % (random() % 3 == 0 ? std::min<int64_t>(pTo, 12) : pTo);
-  static const int64_t kTs[] = {2, 2, 1, 3};
-  return {n, randomK(random, n), p, kTs[random() % 4], randomDigits(random, n)};
-}
-
-void expectValid(const std::string& program, const EqfixTest& test, const std::string& line) {
+void expectValid(const std::string& program, const EqfixRecord& test, const std::string& line) {
   if (line == "Fail") return;
   const std::string operators = operatorsOf(test.t, OtherT::Sums);
   EXPECT_EQ(eqfix_judge::judgeEquation(test.s, test.k, test.p, operators, line), "")
@@ -244,13 +235,13 @@ void expectValid(const std::string& program, const EqfixTest& test, const std::s
 // Short strings: each line is the chosen candidate (or "Fail" exactly when none exists), the
 // same from both programs and, when "*" is not allowed, from eqfix-f.
 TEST(EqfixDE, SeededShortStringsGiveTheChosenCandidate) {
-  std::mt19937 random(3505);
-  std::vector<EqfixTest> tests;
+  generators::Random random(3505);
+  std::vector<EqfixRecord> tests;
   for (int i = 0; i < 500; ++i) tests.push_back(randomTest(random, 1, 7, i % 25 == 0 ? 500 : 60));
   std::vector<std::string> d = answers("eqfix-d", tests), e = answers("eqfix-e", tests),
                            f = answers("eqfix-f", tests);
   for (size_t i = 0; i < tests.size(); ++i) {
-    const EqfixTest& test = tests[i];
+    const EqfixRecord& test = tests[i];
     const std::string operators = operatorsOf(test.t, OtherT::Sums);
     std::optional<std::string> chosen = chosenLine(test.s, test.k, test.p, operators);
     EXPECT_EQ(d[i], chosen.value_or("Fail")) << singleInput(test);
@@ -266,8 +257,8 @@ TEST(EqfixDE, SeededShortStringsGiveTheChosenCandidate) {
 // Longer strings: every line valid, eqfix-e printing eqfix-d's line, and eqfix-d eqfix-f's line
 // when "*" is not allowed.
 TEST(EqfixDE, SeededLongerStringsAgreeAcrossPrograms) {
-  std::mt19937 random(3506);
-  std::vector<EqfixTest> tests;
+  generators::Random random(3506);
+  std::vector<EqfixRecord> tests;
   for (int i = 0; i < 120; ++i)
     tests.push_back(i % 20 == 0 ? randomTest(random, 8, 10, 500) : randomTest(random, 8, 16, 40));
   std::vector<std::string> d = answers("eqfix-d", tests), e = answers("eqfix-e", tests),
@@ -284,10 +275,10 @@ TEST(EqfixDE, SeededLongerStringsAgreeAcrossPrograms) {
 // Moduli beyond eqfix-e's sets: eqfix-d still prints eqfix-f's line without "*", and valid
 // lines with it.
 TEST(EqfixDE, SeededLargeModuliAgreeWithTheSumSolver) {
-  std::mt19937 random(3507);
-  std::vector<EqfixTest> tests;
+  generators::Random random(3507);
+  std::vector<EqfixRecord> tests;
   for (int i = 0; i < 40; ++i) {
-    EqfixTest test = randomTest(random, 1, 3, 1000);
+    EqfixRecord test = randomTest(random, 1, 3, 1000);
     test.p += 500;
     tests.push_back(test);
   }

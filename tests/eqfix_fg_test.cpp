@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@ namespace {
 const std::vector<std::string> kPrograms = {"eqfix-f", "eqfix-g"};
 
 struct Case {
-  EqfixTest test;
+  EqfixRecord test;
   std::string expected;
 };
 
@@ -52,7 +51,7 @@ const std::vector<Case> kWorkedCases = {
 
 // All rows in one input, so the lines must also come in input order.
 void expectLines(const std::string& program, const std::vector<Case>& cases) {
-  std::vector<EqfixTest> tests;
+  std::vector<EqfixRecord> tests;
   for (const Case& c : cases) tests.push_back(c.test);
   const std::string input = inputOf(tests);
   RunResult run = runProgram(program, input);
@@ -84,7 +83,7 @@ TEST(EqfixFG, MainLoopEdgeCases) {
 TEST(EqfixFG, InputFaultsStopWithOneLineError) {
   struct Fault {
     std::string program;
-    EqfixTest test;
+    EqfixRecord test;
     std::string error;  // after "program: test 2: "
   };
   const std::string longDigits(100000, '7');
@@ -102,7 +101,7 @@ TEST(EqfixFG, InputFaultsStopWithOneLineError) {
       {"eqfix-g", {100000, 1, 7, 1, longDigits},
        "the tables need 1415.6 GiB, more than the memory available"},
   };
-  const EqfixTest first{4, 1, 5, 1, "1234"};
+  const EqfixRecord first{4, 1, 5, 1, "1234"};
   for (const Fault& fault : faults) {
     std::string input = inputOf({first, fault.test, first});
     RunResult run = runProgram(fault.program, input);
@@ -124,7 +123,7 @@ TEST(EqfixFG, SolverForSumsTakesModuliAboveAThousand) {
 }
 
 // Over all valid "=+" candidates: the one the selection rules prefer, or "Fail".
-std::string preferredCandidate(const EqfixTest& test) {
+std::string preferredCandidate(const EqfixRecord& test) {
   const std::string digits = test.s.substr(0, test.n);
   if (test.k < 0 || test.k > test.n - 1) return "Fail";
   bool found = false;
@@ -164,35 +163,29 @@ std::string preferredCandidate(const EqfixTest& test) {
 }
 
 // Short digit strings over a spread of moduli, zeros frequent, k sometimes out of range.
-std::vector<EqfixTest> randomTests(std::mt19937& random, int count, int32_t maxN, int32_t maxP) {
-  std::vector<EqfixTest> tests;
+std::vector<EqfixRecord> randomTests(generators::Random& random, int count, int32_t maxN,
+                                     int32_t maxP) {
+  std::vector<EqfixRecord> tests;
   for (int i = 0; i < count; ++i) {
-    EqfixTest test;
-    test.n = std::uniform_int_distribution<int32_t>(1, maxN)(random);
-    test.k = std::uniform_int_distribution<int32_t>(-1, static_cast<int32_t>(test.n))(random);
-    if (i % 3 != 0)
-      test.k = std::uniform_int_distribution<int32_t>(
-          0, static_cast<int32_t>(std::min<int64_t>(test.n - 1, 3)))(random);
-    const int32_t pRange = i % 4 == 0 ? maxP : std::min<int32_t>(maxP, 20);
-    test.p = std::uniform_int_distribution<int32_t>(1, pRange)(random);
-    test.t = std::uniform_int_distribution<int32_t>(1, 3)(random);
-    const int32_t zeroPercent = i % 5 == 0 ? 60 : 10;
-    for (int32_t j = 0; j < test.n; ++j) {
-      bool zero = std::uniform_int_distribution<int32_t>(0, 99)(random) < zeroPercent;
-      test.s += zero ? '0' : char('0' + std::uniform_int_distribution<int32_t>(1, 9)(random));
-    }
+    eqfix_gen::Shape shape;
+    shape.n = {1, maxN};
+    shape.p = {1, i % 4 == 0 ? maxP : std::min<int32_t>(maxP, 20)};
+    shape.t = {1, 3};
+    if (i % 5 == 0) shape.alphabet = "0000000000000123456789";  // 13 zeros in 22
+    EqfixRecord test = eqfix_gen::randomRecord(random, shape);
+    if (i % 3 == 0) test.k = generators::between(random, -1, test.n);
     tests.push_back(test);
   }
   return tests;
 }
 
 TEST(EqfixFG, SeededShortTestsPrintThePreferredCandidate) {
-  std::mt19937 random(20261214);
-  const std::vector<EqfixTest> tests = randomTests(random, 1500, 8, 1000);
+  generators::Random random(20261214);
+  const std::vector<EqfixRecord> tests = randomTests(random, 1500, 8, 1000);
   const std::vector<std::string> lineF = answers("eqfix-f", tests);
   const std::vector<std::string> lineG = answers("eqfix-g", tests);
   for (size_t i = 0; i < tests.size(); ++i) {
-    const EqfixTest& test = tests[i];
+    const EqfixRecord& test = tests[i];
     EXPECT_EQ(lineF[i], preferredCandidate(test)) << "eqfix-f on " << singleInput(test);
     EXPECT_EQ(lineF[i] == "Fail", !eqfix_judge::candidateExists(test.s, test.k, test.p, "=+"))
         << "eqfix-f on " << singleInput(test);
@@ -201,8 +194,8 @@ TEST(EqfixFG, SeededShortTestsPrintThePreferredCandidate) {
 }
 
 TEST(EqfixFG, SeededShortTestsAboveAThousandForTheSolverForSums) {
-  std::mt19937 random(7);
-  const std::vector<EqfixTest> tests = randomTests(random, 200, 7, 50000);
+  generators::Random random(7);
+  const std::vector<EqfixRecord> tests = randomTests(random, 200, 7, 50000);
   const std::vector<std::string> lineF = answers("eqfix-f", tests);
   for (size_t i = 0; i < tests.size(); ++i)
     EXPECT_EQ(lineF[i], preferredCandidate(tests[i])) << "eqfix-f on " << singleInput(tests[i]);
@@ -211,12 +204,12 @@ TEST(EqfixFG, SeededShortTestsAboveAThousandForTheSolverForSums) {
 // Longer strings: no brute force, but both programs agree, every line passes the judge, and
 // "Fail" is rare enough that a wrong "Fail" would show as a disagreement or a judged line.
 TEST(EqfixFG, SeededLongTestsAgreeAndAreValid) {
-  std::mt19937 random(314159);
-  const std::vector<EqfixTest> tests = randomTests(random, 300, 30, 1000);
+  generators::Random random(314159);
+  const std::vector<EqfixRecord> tests = randomTests(random, 300, 30, 1000);
   const std::vector<std::string> lineF = answers("eqfix-f", tests);
   const std::vector<std::string> lineG = answers("eqfix-g", tests);
   for (size_t i = 0; i < tests.size(); ++i) {
-    const EqfixTest& test = tests[i];
+    const EqfixRecord& test = tests[i];
     EXPECT_EQ(lineG[i], lineF[i]) << "eqfix-g on " << singleInput(test);
     if (lineF[i] != "Fail") {
       EXPECT_EQ(eqfix_judge::judgeEquation(test.s, test.k, test.p, "=+", lineF[i]), "")

@@ -77,28 +77,27 @@ TEST(MemoryLimit, AllPairsSolversRefuseTheirMatrix) {
   }
 }
 
-// A checker or a validator that runs out of memory has judged nothing: its own status, one line,
-// never an abort. 64 MB of answer or of one token against a limit of 48 MiB.
-TEST(MemoryLimit, CheckersAndValidatorsSayTheyJudgedNothing) {
+// A checker that runs out of memory on the jury's files has judged nothing: its own status, one
+// line, never an abort; a validator keeps no token, so the same input fits. 64 MB of one token
+// against a limit of 48 MiB.
+TEST(MemoryLimit, CheckersSayTheyJudgedNothingValidatorsKeepNoToken) {
   if (!memoryLimitsApply()) GTEST_SKIP() << "the sanitizer build cannot run under ulimit -v";
   const uint64_t limit = 48 * 1024 * kKiB;
   const std::string huge(64 * 1000 * 1000, '7');
+  const std::string test = "1\n" + std::to_string(huge.size()) + " 0 7 1 " + huge + "\n";
 
-  const std::string input = testing::TempDir() + "memory_limit_squares.in";
-  const std::string answer = testing::TempDir() + "memory_limit_squares.ans";
-  std::ofstream(input) << "1\n2 3\n";
-  std::ofstream(answer) << huge << "\n";
+  const std::string input = testing::TempDir() + "memory_limit_eqfix.in";
+  std::ofstream(input) << test;
   const RunResult checked =
-      runProgramWithMemoryLimit("squares-check", "", limit, {input, input, answer});
+      runProgramWithMemoryLimit("eqfix-check", "", limit, {input, input, input});
   EXPECT_EQ(checked.out, "judge error: out of memory\n");
-  EXPECT_EQ(checked.err, "squares-check: judge error: out of memory\n");
+  EXPECT_EQ(checked.err, "eqfix-check: judge error: out of memory\n");
   EXPECT_EQ(checked.status, 3);
 
-  const RunResult validated = runProgramWithMemoryLimit(
-      "eqfix-validate", "1\n" + std::to_string(huge.size()) + " 0 7 1 " + huge + "\n", limit);
+  const RunResult validated = runProgramWithMemoryLimit("eqfix-validate", test, limit);
   EXPECT_EQ(validated.out, "");
-  EXPECT_EQ(validated.err, "eqfix-validate: out of memory, the input is not checked\n");
-  EXPECT_EQ(validated.status, 3);
+  EXPECT_EQ(validated.err, "");
+  EXPECT_EQ(validated.status, 0);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(RingsAB, WrappedRingLengths) {
 // With whole passage lengths every sum is exact, so the two must print the same bytes.
 TEST(RingsAB, SeededTestsAgreeWithTheReferenceRoute) {
   struct Shape {
-    rings_reference::TestShape shape;
+    rings_gen::TestShape shape;
     int32_t tests;
   };
   const std::vector<Shape> shapes = {
@@ -112,7 +112,7 @@ TEST(RingsAB, SeededTestsAgreeWithTheReferenceRoute) {
   uint64_t seed = 20261214;
   for (const Shape& s : shapes) {
     for (int32_t i = 0; i < s.tests; ++i) {
-      rings_reference::RingsTest test = rings_reference::randomTest(++seed, s.shape);
+      rings_reference::RingsTest test = rings_gen::randomTest(++seed, s.shape);
       std::optional<long double> expected = rings_reference::shortestRoute(test);
       std::vector<std::string> outs;
       for (const std::string& program : kPrograms) {

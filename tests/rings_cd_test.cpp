@@ -141,10 +141,10 @@ TEST(RingsCD, SeededStructuredTestsAgreeWithIndependentRoutes) {
   const int kTestsPerShape = 100;
   int agreeing = 0;
   for (bool integerLengths : {false, true}) {
-    rings_reference::TestShape shape;
+    rings_gen::TestShape shape;
     shape.integerLengths = integerLengths;
     for (uint64_t seed = 1; seed <= kTestsPerShape; ++seed) {
-      const rings_reference::RingsTest test = rings_reference::randomTest(seed, shape);
+      const rings_reference::RingsTest test = rings_gen::randomTest(seed, shape);
       const auto expected = rings_reference::shortestRoute(test);
       const RunResult c = runProgram("rings-c", test.text);
       // Whole passage lengths make every sum exact, so the printed line is exact too.

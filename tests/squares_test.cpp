@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "support/run_program.h"
+#include "tools/generators/squares_gen.h"
 
 namespace {
 
@@ -101,16 +101,14 @@ TEST(Squares, MainLoopEdgeCases) {
 
 // Seeded random grids: a, b and e are right everywhere; c when n <= m; d when n = m.
 TEST(Squares, SeededGridsAgreeWithDirectCountWhereEachFormulaHolds) {
-  std::mt19937_64 random(20261214);
-  std::uniform_int_distribution<int64_t> side(0, 3000);
+  generators::Random random(20261214);
   const int kGrids = 400;
-  std::vector<std::pair<int64_t, int64_t>> grids;
+  std::vector<squares_gen::Grid> grids;
   for (int i = 0; i < kGrids; ++i) {
-    int64_t n = side(random), m = i % 5 == 0 ? n : side(random);
-    grids.push_back({n, m});
+    const squares_gen::Order order = i % 5 == 0 ? squares_gen::Order::eq : squares_gen::Order::any;
+    grids.push_back(squares_gen::randomGrid(random, {0, 3000}, order));
   }
-  std::string input = std::to_string(kGrids) + "\n";
-  for (auto [n, m] : grids) input += std::to_string(n) + " " + std::to_string(m) + "\n";
+  const std::string input = squares_gen::inputOf(grids);
   for (const std::string& program : kPrograms) {
     std::string out = runProgram(program, input).out;
     size_t start = 0;

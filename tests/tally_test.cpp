@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "support/run_program.h"
+#include "tools/generators/tally_gen.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST(Tally, WorkedCases) {
 }
 
 // The expansion by its definition: item i once per unit its count rises above the one before.
-std::string expansion(const std::vector<int32_t>& counts) {
+std::string expansion(const std::vector<int64_t>& counts) {
   std::string line;
   int64_t prev = 0;
   for (size_t i = 0; i < counts.size(); ++i) {
@@ -73,21 +73,20 @@ std::string expansion(const std::vector<int32_t>& counts) {
   return line;
 }
 
-std::string tallyInput(int64_t m, const std::vector<int32_t>& counts) {
+std::string tallyInput(int64_t m, const std::vector<int64_t>& counts) {
   std::string input = std::to_string(m) + " " + std::to_string(counts.size()) + "\n";
-  for (int32_t count : counts) input += std::to_string(count) + " ";
+  for (int64_t count : counts) input += std::to_string(count) + " ";
   return input + "\n";
 }
 
 int64_t itemCount(const std::string& line) { return std::count(line.begin(), line.end(), ' '); }
 
 TEST(Tally, SeededCountsAgreeWithTheDefinition) {
-  std::mt19937 random(4101);
+  generators::Random random(4101);
   for (int round = 0; round < 40; ++round) {
-    std::vector<int32_t> counts(random() % 30);
     bool unitSteps = round % 2 == 0;  // half the rounds stay within what tally-a accepts
-    int32_t count = 0;
-    for (int32_t& c : counts) c = count += unitSteps ? int32_t(random() % 2) : int32_t(random() % 9) - 3;
+    const generators::Span steps = unitSteps ? generators::Span{0, 1} : generators::Span{-3, 5};
+    const std::vector<int64_t> counts = tally_gen::randomCounts(random, {0, 29}, steps);
     std::string expected = expansion(counts);
     std::string input = tallyInput(itemCount(expected), counts);
     EXPECT_EQ(runProgram("tally-b", input).out, expected + "\n") << shellLine("tally-b", input);

@@ -50,7 +50,15 @@ const std::vector<ValidateCase> kCases = {
     {"eqfix-validate", {}, "1\n4 1 18446744073709551615 1 1234\n",
      "line 2, token 3: p \"18446744073709551615\" does not fit in 64 bits"},
     {"eqfix-validate", {}, "1\n4 1 123456789012345678901234567890123456789012345 1 1234\n",
-     "line 2, token 3: p \"1234567890123456789012345678901234567890...\" does not fit in 64 bits"},
+     "line 2, token 3: p \"123456789012345678901234567890123456789012345\" does not fit in 64 bits"},
+    // A token is shown cut to 60 characters; its reading stops soon after its first fault.
+    {"eqfix-validate", {}, "1\n4 1 " + std::string(100, '9') + " 1 1234\n",
+     "line 2, token 3: p \"" + std::string(60, '9') + "...\" does not fit in 64 bits"},
+    // The first invalid byte ends the reading: what follows it is not read.
+    {"eqfix-validate", {}, "1\n4 1 5 1 " + std::string(100, '7') + "x\n",
+     "line 2, token 5: s has more than n = 4 characters"},
+    {"eqfix-validate", {}, "1\n4 1 5 1 12\x01" + std::string(100, 'x') + "\n",
+     "line 2, token 5: control character in \"12\\x01" + std::string(54, 'x') + "...\""},
     // The eqfix rules, one by one.
     {"eqfix-validate", {}, "-1\n", "line 1, token 1: T = -1, expected T >= 0"},
     {"eqfix-validate", {}, "1\n0 0 5 1 1\n", "line 2, token 1: n = 0, expected n >= 1"},
@@ -60,6 +68,8 @@ const std::vector<ValidateCase> kCases = {
     {"eqfix-validate", {}, "1\n4 1 5 1 123\n", "line 2, token 5: s has 3 characters, expected n = 4"},
     {"eqfix-validate", {}, "1\n4 1 5 1 12a4\n",
      "line 2, token 5: s holds \"a\" at position 3, not a digit"},
+    {"eqfix-validate", {}, "1\n4 1 5 1 12\xff\n",
+     "line 2, token 5: s holds \"\\xff\" at position 3, not a digit"},
     // k beyond the gaps is a test whose answer is "Fail", not a fault.
     {"eqfix-validate", {}, "1\n1 5 1 2 7\n", ""},
     // Ranges from the command line.
@@ -176,6 +186,55 @@ TEST(Validators, RefuseBadCommandLinesWithStatusTwo) {
     RunResult run = runProgram(program, "", {"--help"});
     EXPECT_EQ(run.status, 0) << program;
     EXPECT_EQ(run.out.rfind("usage: " + program + " ", 0), 0u) << run.out;
+  }
+}
+
+// Standard input that never ends or cannot be read: /dev/zero is rejected at its first byte
+// (the harness would stop a run that reads on), a directory is a one-line error with status 3.
+TEST(Validators, StopAtTheFirstInvalidByteAndNeverAbort) {
+  std::string shownZeros;  // as many escaped NUL bytes as a message shows
+  for (int i = 0; i < 15; ++i) shownZeros += "\\x00";
+  for (const std::string program :
+       {"eqfix-validate", "rings-validate", "tally-validate", "squares-validate"}) {
+    const std::string path = std::string(PROGRAM_DIR) + "/" + program;
+    RunResult zeros = runPath("/usr/bin/timeout", "",
+                              {"10", "/bin/sh", "-c", "exec \"$0\" < /dev/zero", path});
+    EXPECT_EQ(zeros.status, 1) << program << " < /dev/zero";
+    EXPECT_EQ(zeros.err, "line 1, token 1: control character in \"" + shownZeros + "...\"\n")
+        << program << " < /dev/zero";
+    RunResult folder = runPath("/bin/sh", "", {"-c", "exec \"$0\" < /", path});
+    EXPECT_EQ(folder.status, 3) << program << " < /";
+    EXPECT_EQ(folder.err, program + ": standard input cannot be read (Is a directory), the input "
+                                    "is not checked\n")
+        << program << " < /";
+    EXPECT_EQ(folder.out, "") << program << " < /";
+  }
+}
+
+// The validators built for the package format's judge (build/package/): 42 valid, 43 invalid
+// with the same line; a bad command line keeps its status.
+TEST(Validators, ThePackageFormatsProtocol) {
+  struct Case {
+    std::string program;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {"eqfix-validate", {"--n=2..8"}, "1\n4 1 5 1 1234\n", 42, ""},
+      {"eqfix-validate", {"--n=5..8"}, "1\n4 1 5 1 1234\n", 43,
+       "line 2, token 1: n = 4, expected 5 <= n <= 8 (--n)\n"},
+      {"rings-validate", {"--generated"}, "1 2\n2 0 1 0\n0 2 3 3\n", 42, ""},
+      {"tally-validate", {}, "4 4\n1 1 3 4\n", 42, ""},
+      {"squares-validate", {}, "1\n2 3\n\n", 43, "line 3, token 1: empty line after the last line\n"},
+      {"squares-validate", {"--x=3"}, "0\n", 2,
+       "squares-validate: unknown option \"--x=3\" (see --help)\n"},
+  };
+  for (const Case& c : cases) {
+    RunResult run = runPath(std::string(PACKAGE_DIR) + "/" + c.program, c.input, c.args);
+    EXPECT_EQ(run.status, c.status) << "package " << shellLine(c.program, c.input, c.args);
+    EXPECT_EQ(run.err, c.err) << "package " << shellLine(c.program, c.input, c.args);
   }
 }
 

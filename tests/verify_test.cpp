@@ -1,7 +1,9 @@
 // tools/verify as a setter meets it: options refused in one line, missing programs named, every
-// test kept where it can be rerun, the smallest failing test it prints proven by the programs
-// themselves, and a judge error shown as the jury's fault. Small problems and one test per group
-// keep each run within seconds.
+// test kept where it can be rerun and validated again with its group's ranges, a kept folder
+// never mixing two runs, progress on standard error only when asked for (tests are not run on a
+// terminal), the smallest failing test it prints proven by the programs themselves, and a judge
+// error shown as the jury's fault. Small problems and one test per group keep each run within
+// seconds.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "support/run_program.h"
 
@@ -63,7 +66,7 @@ int check(const std::string& folder, const std::string& input, const std::string
 TEST(Verify, RefusesBadOptionsWithStatus2AndOneLine) {
   const std::vector<std::vector<std::string>> cases = {
       {"--tests", "0"}, {"--tests", "-1"},  {"--time-limit", "0"},
-      {"--time-limit", "nan"}, {"nosuch"}, {"--keep", VERIFY_PATH}};
+      {"--time-limit", "nan"}, {"nosuch"}, {"--keep", VERIFY_PATH}, {"--force"}};
   for (const std::vector<std::string>& args : cases) {
     RunResult run = verify(args);
     EXPECT_EQ(run.status, 2) << args[0];
@@ -87,7 +90,17 @@ TEST(Verify, KeepsEveryTestAndShrinksOneThatRingsDFails) {
   for (const char* group : {"generated", "structured", "chords"}) {
     std::string base = keep + "/rings/" + group + "/01";
     EXPECT_EQ(runProgram("rings-b", readFile(base + ".in")).out, readFile(base + ".ans")) << base;
+    // rings-validate $(cat ranges) < 01.in: the group's ranges, one line of options.
+    std::string ranges = readFile(keep + "/rings/" + group + "/ranges");
+    ASSERT_EQ(std::count(ranges.begin(), ranges.end(), '\n'), 1) << ranges;
+    std::istringstream words(ranges);
+    std::vector<std::string> options;
+    for (std::string word; words >> word;) options.push_back(word);
+    EXPECT_FALSE(options.empty()) << group;
+    RunResult valid = runProgram("rings-validate", readFile(base + ".in"), options);
+    EXPECT_EQ(valid.status, 0) << group << ": rings-validate " << ranges << valid.err;
   }
+  EXPECT_EQ(readFile(keep + "/rings/generated/ranges"), "--C=1..30 --n=1..60 --generated\n");
 
   std::string proof = lineStarting(run.out, "smallest failing test of rings-d");
   ASSERT_NE(proof, "") << run.out;
@@ -102,14 +115,69 @@ TEST(Verify, KeepsEveryTestAndShrinksOneThatRingsDFails) {
       << "rings-c, meant to pass chords, passes it";
 }
 
+bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// A folder holding an earlier run's tests is refused, so two test sets never mix; --force empties
+// it first, but only of what --keep writes.
+TEST(Verify, RefusesAKeepFolderHoldingFilesUnlessForced) {
+  std::string keep = freshFolder();
+  ASSERT_EQ(mkdir((keep + "/rings").c_str(), 0755), 0);
+  writeFile(keep + "/rings/05.in", "from an earlier run\n");
+  const std::vector<std::string> run = {"rings", "--tests", "1", "--no-shrink", "--keep", keep,
+                                        "--build", kBuild};
+  RunResult refused = verify(run);
+  EXPECT_EQ(refused.status, 2) << refused.out << refused.err;
+  EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+  EXPECT_TRUE(exists(keep + "/rings/05.in"));
+
+  std::vector<std::string> forced = run;
+  forced.push_back("--force");
+  RunResult emptied = verify(forced);
+  EXPECT_EQ(emptied.status, 0) << emptied.out << emptied.err;
+  EXPECT_FALSE(exists(keep + "/rings/05.in"));
+  EXPECT_TRUE(exists(keep + "/rings/chords/01.in"));
+
+  writeFile(keep + "/notes", "not a test\n");
+  RunResult other = verify(forced);
+  EXPECT_EQ(other.status, 2) << other.out << other.err;
+  EXPECT_TRUE(exists(keep + "/notes"));
+  EXPECT_TRUE(exists(keep + "/rings/chords/01.in"));
+}
+
+// A line per group on standard error with --progress; nothing there without it, since the tests'
+// standard error is not a terminal.
+TEST(Verify, ReportsEachGroupOnStandardErrorWhenAsked) {
+  const std::vector<std::string> run = {"rings", "--tests", "1", "--no-shrink", "--build", kBuild};
+  RunResult quiet = verify(run);
+  EXPECT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+
+  std::vector<std::string> asked = run;
+  asked.push_back("--progress");
+  RunResult progress = verify(asked);
+  EXPECT_EQ(progress.status, 0) << progress.err;
+  EXPECT_EQ(progress.out.rfind("rings ", 0), 0u) << progress.out;  // the table, as ever
+  std::vector<std::string> lines;
+  std::istringstream err(progress.err);
+  for (std::string line; std::getline(err, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u) << progress.err;
+  const char* groups[] = {"generated", "structured", "chords"};
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].rfind("verify: rings group " + std::string(groups[i]) + ": 1 test made", 0),
+              0u)
+        << lines[i];
+}
+
 // A reference that writes garbage makes every expected file faulty: each checker run is a judge
 // error, shown as such, and the run ends with the status of a faulty package.
 TEST(Verify, ShowsAJudgeErrorAsTheJurysFault) {
   std::string build = freshFolder();
   ASSERT_EQ(mkdir((build + "/bin").c_str(), 0755), 0);
-  for (const char* program : {"tally-a", "tally-c", "tally-check", "tally-validate"}) {
-    std::string target = std::string(PROGRAM_DIR) + "/" + program;
-    ASSERT_EQ(symlink(target.c_str(), (build + "/bin/" + program).c_str()), 0);
+  ASSERT_EQ(mkdir((build + "/tools").c_str(), 0755), 0);
+  for (const char* program : {"bin/tally-a", "bin/tally-c", "bin/tally-check", "bin/tally-validate",
+                              "tools/tally-gen"}) {
+    std::string target = kBuild + "/" + program;
+    ASSERT_EQ(symlink(target.c_str(), (build + "/" + program).c_str()), 0);
   }
   writeFile(build + "/bin/tally-b", "#!/bin/sh\necho not a count\n");
   ASSERT_EQ(chmod((build + "/bin/tally-b").c_str(), 0755), 0);

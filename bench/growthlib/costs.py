@@ -283,7 +283,8 @@ def stated(cost, names, exponential=False):
     if exponential:
         growth, text, _ = max(found, key=lambda item: item[0].base)
         return Stated(growth.base, text, growth.base)
-    growth, text, _ = max(found, key=lambda item: item[0].degree)
+    # Among formulas of one degree, an exact one names the cost better than a bound.
+    growth, text, _ = max(found, key=lambda item: (item[0].degree, not item[2]))
     least = max([item[0].degree for item in found if not item[2]], default=0)
     return Stated(growth.degree, text, least)
 

@@ -1,6 +1,6 @@
-// What the eqfix test files share: a test as the programs read it, the input of several tests,
-// one run that must answer every test with a line, and a table of whole inputs with the whole
-// outputs they must give.
+// What the eqfix test files share: a test as the programs read it and the input of several tests
+// (the eqfix generator's own, tools/generators/eqfix_gen.h), one run that must answer every test
+// with a line, and a table of whole inputs with the whole outputs they must give.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,26 +12,13 @@
 
 #include "support/run_program.h"
 #include "support/text.h"
+#include "tools/generators/eqfix_gen.h"
 
-struct EqfixTest {
-  int64_t n, k, p, t;
-  std::string s;
-};
-
-// The test's line of input: "n k p t s".
-inline std::string testLine(const EqfixTest& test) {
-  return std::to_string(test.n) + " " + std::to_string(test.k) + " " + std::to_string(test.p) +
-         " " + std::to_string(test.t) + " " + test.s + "\n";
-}
-
-inline std::string inputOf(const std::vector<EqfixTest>& tests) {
-  std::string input = std::to_string(tests.size()) + "\n";
-  for (const EqfixTest& test : tests) input += testLine(test);
-  return input;
-}
+using eqfix_gen::EqfixRecord;
+using eqfix_gen::inputOf;
 
 // The input of this test alone, also the way a failing test is shown.
-inline std::string singleInput(const EqfixTest& test) { return "1\n" + testLine(test); }
+inline std::string singleInput(const EqfixRecord& test) { return inputOf({test}); }
 
 // Programs read a t other than 1 and 2 their own way: eqfix-c as allowing "*" (only t = 1 means
 // sums), eqfix-d and eqfix-e as not (only t = 2 means products).
@@ -46,13 +33,13 @@ inline std::string operatorsOf(int64_t t, OtherT other) {
 }
 
 // The digits the programs use: the first n characters of s.
-inline std::string digitsOf(const EqfixTest& test) {
+inline std::string digitsOf(const EqfixRecord& test) {
   return test.s.substr(0, static_cast<size_t>(test.n));
 }
 
 // One run of `program` over all `tests`, which must end normally with one line per test.
 inline std::vector<std::string> answers(const std::string& program,
-                                        const std::vector<EqfixTest>& tests) {
+                                        const std::vector<EqfixRecord>& tests) {
   const std::string input = inputOf(tests);
   RunResult run = runProgram(program, input);
   EXPECT_EQ(run.status, 0) << run.err << shellLine(program, input);

@@ -1,23 +1,20 @@
-// The rebuild of every table solver: from the common value and its cut points back to the
-// printed line. "=" after every side but the last, the "+" signs of each side from its right
-// end (the solver says where the last "+" of a part of a side stands), and the line itself; the
-// "*" signs, where there are any, come from term_sets.h.
+// The rebuild's "=" and "+" signs, for every table solver: from the common value and its cut
+// points, "=" after every side but the last, and the "+" signs of each side from its right end
+// (the solver says where the last "+" of a part of a side stands). The printed terms it gives
+// are where the rebuild of "*" (rebuild_terms.h) starts.
 //
-//   markSides(test, sideSets, lastPlusOf)   the common-value search, then the "=" and "+" signs
-//                                   and the printed terms; nothing on "Fail"
-//   equalsMarks(split, n), markPluses(split, p, marks, lastPlusOf)   its two sign steps
-//   equationLine(test, marks)       the digits with each mark written after its digit
-// Cost: one lastPlusOf per printed "+" and per side, n steps for the line.
+//   markEqualsAndPluses(test, split, lastPlusOf)   the "=" and "+" signs and the printed terms
+//   equalsMarks(split, n), markPluses(split, p, marks, lastPlusOf)   its two steps
+// Cost: one lastPlusOf per printed "+" and per side.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "common_value.h"
-#include "test_loop.h"
+#include "solver_test.h"
 
 namespace eqfix {
 
@@ -70,30 +67,12 @@ struct MarkedSides {
   std::vector<Term> termList;
 };
 
-// The common value on filled side sets (anything with has(first, last, v)), then the "=" and
-// "+" signs; nothing when no common value exists ("Fail").
-template <class SideSets, class LastPlusOf>
-std::optional<MarkedSides> markSides(const EqfixTest& test, const SideSets& sideSets,
-                                     LastPlusOf lastPlusOf) {
-  const std::optional<SideSplit> split =
-      findCommonValue(test.n, test.k, test.p, [&sideSets](int32_t first, int32_t last, int32_t v) {
-        return sideSets.has(first, last, v);
-      });
-  if (!split) return std::nullopt;
-  MarkedSides marked{equalsMarks(*split, test.n), {}};
-  marked.termList = markPluses(*split, test.p, marked.marks, lastPlusOf);
+template <class LastPlusOf>
+MarkedSides markEqualsAndPluses(const SolverTest& test, const SideSplit& split,
+                                LastPlusOf lastPlusOf) {
+  MarkedSides marked{equalsMarks(split, test.n), {}};
+  marked.termList = markPluses(split, test.p, marked.marks, lastPlusOf);
   return marked;
-}
-
-// The line: each digit followed by its mark, if any.
-inline std::string equationLine(const EqfixTest& test, const OperatorMarks& marks) {
-  std::string line;
-  line.reserve(2 * static_cast<size_t>(test.n));
-  for (size_t i = 0; i < static_cast<size_t>(test.n); ++i) {
-    line += test.s[i];
-    if (marks[i] != '\0') line += marks[i];
-  }
-  return line;
 }
 
 }  // namespace eqfix

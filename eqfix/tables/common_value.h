@@ -1,9 +1,10 @@
 // The common-value search of every table solver (eqfix-d, eqfix-e, eqfix-f, eqfix-g, and
 // eqfix-b's table methods): the smallest value v from 0 upwards for which the digits cut into
 // k + 1 sides that can each take v, each side starting as far right as it can. A solver brings
-// its side sets as canTake(first, last, value); nothing here knows about "+" or "*".
+// its filled side sets (anything with has(first, last, value)); nothing here knows about "+"
+// or "*".
 //
-//   findCommonValue(n, k, p, canTake)   {commonValue, cuts}, or nothing ("Fail")
+//   findCommonValue(test, sideSets)     {commonValue, cuts}, or nothing ("Fail")
 //   splitIntoSides, sideBoundaries      its two steps for one value: fill cutReach and cutFrom,
 //                                       then read the cut points back
 // Cost per value: the loops run a, then j where cutReach(a, j − 1), then b, so a value that cuts
@@ -16,6 +17,8 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "solver_test.h"
 
 namespace eqfix {
 
@@ -43,8 +46,9 @@ struct CutTables {
 constexpr uint64_t kCutCellBytes = sizeof(int32_t) + 1;
 
 // Fills the cut tables for `value`; true when all n digits cut into k + 1 sides of it.
-template <class CanTake>
-bool splitIntoSides(int32_t n, int32_t k, int32_t value, CanTake& canTake, CutTables& cuts) {
+template <class SideSets>
+bool splitIntoSides(int32_t n, int32_t k, int32_t value, const SideSets& sideSets,
+                    CutTables& cuts) {
   const int32_t sides = k + 1;
   std::fill(cuts.cutReach.begin(), cuts.cutReach.end(), 0);
   std::fill(cuts.cutFrom.begin(), cuts.cutFrom.end(), 0);
@@ -57,7 +61,7 @@ bool splitIntoSides(int32_t n, int32_t k, int32_t value, CanTake& canTake, CutTa
     for (int32_t j = 1; j <= sides; ++j) {
       if (!cuts.cutReach[cuts.cell(a, j - 1)]) continue;
       for (int32_t b = a + 1; b <= n; ++b) {
-        if (!canTake(a, b - 1, value)) continue;
+        if (!sideSets.has(a, b - 1, value)) continue;
         cuts.cutReach[cuts.cell(b, j)] = 1;
         cuts.cutFrom[cuts.cell(b, j)] = a;
       }
@@ -78,12 +82,13 @@ inline std::vector<int32_t> sideBoundaries(const CutTables& cuts, int32_t n, int
 }
 
 // The smallest common value from 0 upwards for which the digits split into k + 1 sides, and
-// that split. Needs 0 <= k < n (answerEachTest guarantees it).
-template <class CanTake>
-std::optional<SideSplit> findCommonValue(int32_t n, int32_t k, int32_t p, CanTake canTake) {
+// that split. Needs 0 <= k < n (every caller answers "Fail" before otherwise).
+template <class SideSets>
+std::optional<SideSplit> findCommonValue(const SolverTest& test, const SideSets& sideSets) {
+  const int32_t n = test.n, k = test.k;
   CutTables cuts(n, k + 1);
-  for (int32_t value = 0; value < p; ++value) {
-    if (splitIntoSides(n, k, value, canTake, cuts))
+  for (int32_t value = 0; value < test.p; ++value) {
+    if (splitIntoSides(n, k, value, sideSets, cuts))
       return SideSplit{value, sideBoundaries(cuts, n, k)};
   }
   return std::nullopt;

@@ -1,32 +1,18 @@
 // The residue-set containers of the table solvers: a residue set, or a 32-bit entry per residue,
-// for every stretch s[l..r] of the digits, with the bytes each holds per stretch, and the memory
-// check for a test's tables made before any of them is allocated.
+// for every stretch s[l..r] of the digits, with the bytes each holds per stretch (for the memory
+// check of table_memory.h).
 //
 //   StretchSets(n, p)               a set of p bits per stretch, for any modulus memory allows
 //   FixedStretchSets<Bits>(n)       a fixed-size bit set per stretch (bits p and up stay clear)
 //   ResidueTable(n, p)              a 32-bit entry per stretch and residue (lastPlus[l][r][v])
-//   requireStretchTables(test, bytesPerStretch)   stop, naming the size, before allocating tables
-//                                   of n² stretch cells and the cut tables that would not fit
 #pragma once
 
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "common_value.h"
-#include "memory_check.h"
-#include "test_loop.h"
-
 namespace eqfix {
-
-// The tables of a test: n² stretch cells of `bytesPerStretch` each, plus the cut tables, at most
-// (n + 1)² <= 4n² cells since k < n, counted as 4 more cut cells per stretch.
-inline void requireStretchTables(const EqfixTest& test, uint64_t bytesPerStretch) {
-  const uint64_t cells = static_cast<uint64_t>(test.n) * static_cast<uint64_t>(test.n);
-  requireMemory(testPrefix(test) + "the tables", cells, bytesPerStretch + 4 * kCutCellBytes);
-}
 
 // Tables over the stretches s[l..r] of the first n digits are flat, n · n cells, row l.
 inline size_t stretchIndex(int32_t n, int32_t l, int32_t r) {

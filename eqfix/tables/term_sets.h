@@ -1,11 +1,10 @@
-// The term sets of the table solvers with products (eqfix-d, eqfix-e, and eqfix-b's product
-// method): for every stretch of digits, the residues it can take as a term (a product of
-// factors); for each such residue, where the last "*" of the way the rebuild follows stands
-// (`lastTimes`) and the product left of it (`leftProduct`); and the "*" signs of the printed
-// terms read back from those tables.
+// The term sets of the table solvers with products (eqfix-d, eqfix-e, and eqfix-b's method for
+// tests with "*"): for every stretch of digits, the residues it can take as a term (a product of
+// factors), and for each such residue where the last "*" of the way the rebuild follows stands
+// (`lastTimes`) and the product left of it (`leftProduct`); rebuild_terms.h reads the "*" signs
+// back from those two tables.
 //
 //   fillTermSets(test, factorValue, termSets)   fills termSets and gives TimesTables
-//   markTimes(times, termList, marks)   the rebuild's "*" signs of each printed term
 // Cost: n³ · p / 6 steps with products (t = 2), n² · p without; 8 · n² · p bytes for
 // `lastTimes` and `leftProduct`. Residues are below p <= 2^30, so a product of two fits 64 bits.
 #pragma once
@@ -14,9 +13,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "rebuild.h"
+#include "factor_residues.h"
+#include "solver_test.h"
 #include "stretch_sets.h"
-#include "test_loop.h"
 
 namespace eqfix {
 
@@ -29,8 +28,8 @@ struct TimesTables {
 // factor s[m..r], multiplied into every term value of s[l..m-1]. Later writes replace earlier
 // ones, so a value keeps its split furthest right and, there, its largest left product.
 template <class Sets>
-TimesTables fillTermSets(const EqfixTest& test,
-                         const std::vector<std::vector<int64_t>>& factorValue, Sets& termSets) {
+TimesTables fillTermSets(const SolverTest& test,
+                         const FactorResidues<int64_t>& factorValue, Sets& termSets) {
   const int32_t n = test.n, p = test.p;
   TimesTables times{ResidueTable(n, p), ResidueTable(n, p)};
   for (int32_t length = 1; length <= n; ++length) {
@@ -54,19 +53,6 @@ TimesTables fillTermSets(const EqfixTest& test,
     }
   }
   return times;
-}
-
-// The rebuild's "*" signs: in each term, from its right end, follow lastTimes to the previous
-// "*", the product left of it becoming the value still to be reached.
-inline void markTimes(const TimesTables& times, const std::vector<Term>& termList,
-                      OperatorMarks& marks) {
-  for (Term term : termList) {
-    for (int32_t i; (i = times.lastTimes(term.start, term.end, term.value)) != -1;) {
-      marks[static_cast<size_t>(i)] = '*';
-      term.value = times.leftProduct(term.start, term.end, term.value);
-      term.end = i;
-    }
-  }
 }
 
 }  // namespace eqfix

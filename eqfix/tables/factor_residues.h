@@ -5,17 +5,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "test_loop.h"
+#include "solver_test.h"
 
 namespace eqfix {
 
-// [i][j] = residue of s[i..j] as one factor (i <= j), by Horner's rule along every stretch,
+// [i][j]: the residue of s[i..j] as one factor, for i <= j.
+template <class Value>
+using FactorResidues = std::vector<std::vector<Value>>;
+
+// The residue of every s[i..j] as one factor, by Horner's rule along every stretch,
 // reduced after each digit, in Value arithmetic (the caller picks a width in which
 // 10 · (p − 1) + 9 fits). n² steps.
 template <class Value>
-std::vector<std::vector<Value>> factorValues(const EqfixTest& test) {
+FactorResidues<Value> factorValues(const SolverTest& test) {
   const size_t n = static_cast<size_t>(test.n);
-  std::vector<std::vector<Value>> value(n, std::vector<Value>(n, 0));
+  FactorResidues<Value> value(n, std::vector<Value>(n, 0));
   for (size_t i = 0; i < n; ++i) {
     Value running = 0;
     for (size_t j = i; j < n; ++j) {

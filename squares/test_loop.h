@@ -1,11 +1,8 @@
-// The main loop shared by the squares counters; their formulas wrap around at 64 bits
-// (wrapAdd, wrapSub, wrapMul on the 64-bit sides).
+// The test loop shared by the squares counters: read each grid and write its count.
 #pragma once
 
 #include <cstdint>
 #include <iostream>
-
-#include "wrap.h"
 
 namespace squares {
 
@@ -14,7 +11,7 @@ enum class LineEnd { NewlineOnly, NewlineAndFlush };
 // Reads T, then answers each pair n m with count(n, m). A pair missing at the end of the input
 // keeps the previous pair's values, so the previous line is written again.
 template <class Count>
-int answerAllTests(Count count, LineEnd lineEnd) {
+int answerEachTest(Count count, LineEnd lineEnd) {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   int32_t tests = 0;

@@ -1,0 +1,49 @@
+// tally-gen --seed=S [--n=LO..HI] [--steps=LO..HI]: writes one tally input drawn by tally_gen.h,
+// the generator that the tally tests, tools/verify and the benchmarks share. Not a deliverable:
+// built beside bin/, in tools/.
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "tally_gen.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: tally-gen --seed=S [--n=LO..HI] [--steps=LO..HI]\n"
+    "Writes one tally input to standard output; the same options write the same bytes with any\n"
+    "standard library. n counts (default 1..60), each the one before (0 before the first) plus a\n"
+    "step drawn uniformly in --steps (default 0..1, what tally-a accepts; a single number fixes\n"
+    "it: --steps=1 counts 1, 2, ..., n). m is the length of the whole expansion, the one m for\n"
+    "which every solver writes all of it.\n"
+    "Exit 2: bad command line, also counts that could pass 2^31 - 1 (one line on standard\n"
+    "error, nothing written).\n";
+
+constexpr int64_t kInt32Max = 2147483647;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const generators::CommandLine line(argc, argv, kUsage, {"seed", "n", "steps"}, {});
+  const uint64_t seed = line.seed();
+  const generators::Span counts = line.span("n", {1, 60}, {0, kInt32Max});
+  const generators::Span steps = line.span("steps", {0, 1}, {0, kInt32Max});
+  if (steps.high > 0 && counts.high > kInt32Max / steps.high)
+    generators::refuseCommandLine("--n times the largest step passes 2^31 - 1");
+  generators::Random random(seed);
+  const std::vector<int64_t> drawn = tally_gen::randomCounts(random, counts, steps);
+  // Written in pieces: the benchmarks ask for ten million counts.
+  std::string text = std::to_string(tally_gen::expansionLength(drawn)) + " " +
+                     std::to_string(drawn.size()) + "\n";
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    text += (i == 0 ? "" : " ") + std::to_string(drawn[i]);
+    if (text.size() > (1 << 16)) {
+      std::cout << text;
+      text.clear();
+    }
+  }
+  std::cout << text << '\n';
+  return 0;
+}

@@ -2,8 +2,8 @@
 size (or, for an exponential cost, its base), so that the header stays the one copy of it.
 
 The field is prose with formulas in it ("n³ · p² / 6 steps for the side sets; memory about
-n² · (16p + p/4 + 8) bytes"). Each run of formula text between words is read as a polynomial in the
-names the header uses; the caller says how each name grows with the measured size
+n² · (16p + p/4 + 8) bytes"). Each run of formula text between words is read as a polynomial in
+the names the header uses; the caller says how each name grows with the measured size
 ({"n": 1, "k": 1} when k = n - 1), and every other name counts as fixed. The stated exponent is the
 largest degree over all formulas of the field: memory terms can stand beside time terms, since a
 program's memory never grows faster than its time. An exponential formula (4^(n − 1)) is read as a

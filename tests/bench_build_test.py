@@ -5,6 +5,7 @@ only the programs asked for are built; a new folder is configured for Release wi
 step is said on standard error."""
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -31,6 +32,12 @@ def cache(folder):
         return file.read()
 
 
+def cached(folder, name):
+    """The value of a cache entry, whatever its type."""
+    found = re.search(rf"^{name}:\w+=(.*)$", cache(folder), re.MULTILINE)
+    return found.group(1) if found else None
+
+
 def check_test_build(scratch):
     tests = os.path.join(scratch, "tests")
     subprocess.run(["cmake", "-S", ROOT, "-B", tests, "-DCMAKE_BUILD_TYPE=Release",
@@ -40,7 +47,7 @@ def check_test_build(scratch):
     result, output = bench_build(tests, "measure", "tally-a", "steps", "tally-a")
     check(result.returncode == 0, f"benchBuild on a test build: status {result.returncode}", output)
     check(cache(tests) == before, "benchBuild changed the cache of a test build", output)
-    check("BUILD_TESTS:BOOL=ON" in cache(tests), "BUILD_TESTS is no longer on", output)
+    check(cached(tests, "BUILD_TESTS") == "ON", "BUILD_TESTS is no longer on", output)
     check(os.access(os.path.join(tests, "bin", "tally-a"), os.X_OK), "tally-a not built", output)
     check(not os.path.exists(os.path.join(tests, "bin", "tally-b")),
           "a program not asked for was built", output)
@@ -58,8 +65,7 @@ def check_new_folder(scratch):
     check(result.returncode == 0, f"benchBuild on a new folder: status {result.returncode}", output)
     check("bench: configuring" in result.stderr, "benchBuild does not say it configures", output)
     if os.path.exists(os.path.join(new, "CMakeCache.txt")):
-        check("BUILD_TESTS:BOOL=OFF" in cache(new) and
-              "CMAKE_BUILD_TYPE:STRING=Release" in cache(new),
+        check((cached(new, "BUILD_TESTS"), cached(new, "CMAKE_BUILD_TYPE")) == ("OFF", "Release"),
               "a new folder is not configured for Release without tests", output)
 
 

@@ -4,7 +4,8 @@
 The one-line role of a solver is written once, after its expectations in
 <problem>/roles.txt, where tools/verify reads it for its table; the README's list of programs
 and the first line of the program's source carry the same words. Every program's header then gives
-the same fields in the same order. The test fails as soon as any of this drifts."""
+the same fields in the same order, and each problem folder's README names every file in the
+folder. The test fails as soon as any of this drifts."""
 
 import glob
 import os
@@ -56,13 +57,35 @@ def field_drift(problems):
     return drifted
 
 
+# "eqfix-a.cpp … eqfix-g.cpp" in a folder's map names every file between the two, by name order.
+FILE_RANGE = re.compile(r"([\w.-]+) … ([\w.-]+)")
+
+
+def unmapped_files(problems):
+    """Files of a problem's folder (its subfolders included) that the folder's README never names."""
+    missing = []
+    for problem in problems:
+        folder = os.path.join(ROOT, problem)
+        with open(os.path.join(folder, "README.md"), encoding="utf-8") as readme:
+            text = readme.read()
+        ranges = FILE_RANGE.findall(text)
+        for path in sorted(glob.glob(os.path.join(folder, "**", "*"), recursive=True)):
+            name = os.path.basename(path)
+            if os.path.isdir(path) or name in text:
+                continue
+            if not any(first <= name <= last for first, last in ranges):
+                missing.append(f"{problem}/README.md does not name {os.path.relpath(path, folder)}")
+    return missing
+
+
 def main():
     with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as readme:
         readme_lines = set(readme.read().splitlines())
-    drifted = role_drift(readme_lines) + field_drift(PROBLEMS)
+    drifted = role_drift(readme_lines) + field_drift(PROBLEMS) + unmapped_files(PROBLEMS)
     if drifted:
         sys.exit("descriptions_test: the programs' descriptions drifted\n" + "\n".join(drifted))
-    print("descriptions_test: every role reads alike and every header has the same fields")
+    print("descriptions_test: every role reads alike, every header has the same fields and every "
+          "problem folder's map names each of its files")
 
 
 if __name__ == "__main__":

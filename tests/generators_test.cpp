@@ -118,7 +118,9 @@ TEST(Generators, SquaresGenWritesRandomGridsWhichAreValid) {
       {"squares-gen", {"--seed=2", "--T=50", "--sides=0..9", "--order=le"},
        squaresText(2, 50, {0, 9}, Order::le), {"--T=50"}},
       {"squares-gen", {"--seed=3", "--T=50", "--sides=0..9", "--order=gt"},
-       squaresText(3, 50, {0, 9}, Order::gt), {"--T=50", "--m=0..9"}},
+       squaresText(3, 50, {0, 9}, Order::gt), {"--T=50", "--n=0..9", "--m=0..9"}},
+      {"squares-gen", {"--seed=6", "--T=50", "--sides=7..8", "--order=gt"},
+       squaresText(6, 50, {7, 8}, Order::gt), {"--T=50", "--n=8", "--m=7"}},
       {"squares-gen", {"--seed=4", "--T=50", "--sides=5..6", "--order=eq"},
        squaresText(4, 50, {5, 6}, Order::eq), {"--T=50", "--n=5..6", "--m=5..6"}},
   });

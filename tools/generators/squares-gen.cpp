@@ -15,7 +15,8 @@ const char kUsage[] =
     "(default 0..100000), then put in the order asked:\n"
     "  --order=any  as drawn (default)\n"
     "  --order=le   n <= m (a pair drawn the other way is swapped)\n"
-    "  --order=gt   n > m (swapped; an equal pair becomes n + 1, m)\n"
+    "  --order=gt   n > m (swapped; an equal pair becomes n + 1, m, or n, m - 1 at the top of\n"
+    "               --sides; n + 1 beyond it only when --sides is one value)\n"
     "  --order=eq   m = n\n"
     "Exit 2: bad command line (one line on standard error, nothing written).\n";
 

@@ -7,7 +7,8 @@
 //   inputOf(grids) -> the whole input, T first
 //
 // For `le` and `gt` a pair in the wrong order is swapped, and an equal pair asked to be `gt`
-// becomes n + 1, m: so `gt` may reach one above the sides' range.
+// moves one apart within the range: n + 1, or m - 1 at its top; only a range of one value makes
+// n one above it.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +32,11 @@ inline Grid randomGrid(generators::Random& random, generators::Span sides, Order
   grid.m = generators::within(random, sides);
   if (order == Order::eq) grid.m = grid.n;
   bool wrong = (order == Order::le && grid.n > grid.m) || (order == Order::gt && grid.n <= grid.m);
-  if (wrong && grid.n == grid.m) grid.n += 1;
-  else if (wrong) std::swap(grid.n, grid.m);
+  if (!wrong) return grid;
+  if (grid.n != grid.m) std::swap(grid.n, grid.m);
+  else if (grid.n < sides.high) grid.n += 1;
+  else if (grid.m > sides.low) grid.m -= 1;
+  else grid.n += 1;  // one value only: n > m needs one beyond it
   return grid;
 }
 

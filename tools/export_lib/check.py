@@ -1,0 +1,415 @@
+"""tools/export --check: a package judged as the judge would judge it, before it is uploaded.
+
+Per problem folder: the format's rules on names and files; every program compiled with the
+judge's line; the validator run on every input and on inputs made invalid, the checker on every
+answer and on junk answers, each beside its project twin (build/bin), which must agree; then every
+submission judged on the data in order (sample first, stopping at the first failing test) under
+the time limit the format derives from the slowest accepted run. One line per submission; a
+problem for a submission in the wrong folder, a disagreement, or a run within a factor of 2 of the
+limit (above half the limit, or TLE below twice the judge's 2 x limit)."""
+
+import glob
+import math
+import os
+import random
+import re
+import subprocess
+import tempfile
+from dataclasses import dataclass
+
+from .config import VERDICT_FOLDERS
+from .judge import CompileError, compile_all, execute
+
+FILE_NAME = re.compile(r"^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$")
+PROBLEM_NAME = re.compile(r"^[a-z0-9]+$")
+YAML_KEYS = {"problem_format_version", "type", "name", "uuid", "author", "source", "source_url",
+             "license", "rights_owner", "limits", "validation", "validator_flags", "grading",
+             "keywords"}
+TESTDATA_KEYS = {"on_reject", "grading", "grader_flags", "input_validator_flags",
+                 "output_validator_flags", "accept_score", "reject_score", "range"}
+VERDICT_OF_FOLDER = {"accepted": "AC", "wrong_answer": "WA", "time_limit_exceeded": "TLE",
+                     "run_time_error": "RTE"}
+ACCEPTED, WRONG = 42, 43
+MULTIPLIER, SAFETY_MARGIN = 5, 2
+UNLIMITED_SECONDS = 60     # accepted submissions run first, before the limit is known
+TLE_RUN_FACTOR = 4         # a time-limit run goes on to 4 x the judge's 2 x limit
+MEMORY_MIB, OUTPUT_MIB = 1024, 8
+
+
+def junk_answers():
+    rng = random.Random("junk answers")
+    return [b"", b"-1\n", b"2147483647\n", b"2147483648\n", b"9223372036854775808\n", b"NaN\n",
+            b"inf\n", b"\0\n", b"\x80\n", b"a\n", b"1/0\n",
+            bytes(rng.randrange(256) for _ in range(1024))]
+
+
+def invalid_inputs(data):
+    """A valid input (bytes) made invalid in the ways a judge's verifier tries, and junk."""
+    rng = random.Random("invalid inputs")
+    number = re.search(rb"\d+", data)
+    made = [b"", bytes(rng.randrange(256) for _ in range(1024)),
+            bytes(range(32, 127)) + b"\n",
+            bytes(rng.randrange(32, 127) for _ in range(200)) + b"\n",
+            data.replace(b"\n", b" \n", 1), data.replace(b"\n", b"\n\n", 1), data + b"junk\n"]
+    if b" " in data:
+        made.append(data.replace(b" ", b"  ", 1))
+    if number:
+        made.append(data[:number.start()] + b"0000000000" + data[number.start():])
+    return made
+
+
+@dataclass
+class Test:
+    name: str       # sample/01, secret/01-group/02
+    input: str
+    answer: str
+    flags: list
+
+
+@dataclass
+class Outcome:
+    verdict: str        # AC, WA, TLE, RTE, JE (the checker failed), OLE (output over the limit)
+    failing: str        # the first failing test, or ""
+    times: list         # (CPU seconds, test) of every run, in order
+
+    @property
+    def slowest(self):
+        return max(seconds for seconds, _ in self.times)
+
+
+class Report:
+    """The problems found; the first few of each problem folder are printed as they are found."""
+    SHOWN = 12
+
+    def __init__(self):
+        self.problems = []
+        self.in_folder = 0
+
+    def start_folder(self):
+        self.in_folder = 0
+
+    def problem(self, text):
+        self.problems.append(text)
+        self.in_folder += 1
+        if self.in_folder <= self.SHOWN:
+            print(f"  PROBLEM: {text}", flush=True)
+
+    def end_folder(self):
+        if self.in_folder > self.SHOWN:
+            print(f"  ... and {self.in_folder - self.SHOWN} more problems", flush=True)
+
+
+def read_text(path):
+    with open(path, encoding="utf-8", errors="replace") as file:
+        return file.read()
+
+
+def simple_yaml(path):
+    """The top-level keys of a small YAML file and its nested `key: value` pairs, flattened with
+    a dot (limits.output)."""
+    values, parent = {}, None
+    with open(path, encoding="utf-8") as file:
+        for line in file:
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            key, _, value = line.strip().partition(":")
+            value = value.strip().strip('"')
+            if line.startswith((" ", "\t")) and parent:
+                values[f"{parent}.{key}"] = value
+            else:
+                parent = key if not value else None
+                values[key] = value
+    return values
+
+
+def check_layout(folder, report):
+    problem = os.path.basename(folder.rstrip(os.sep))
+    if not PROBLEM_NAME.match(problem):
+        report.problem(f"the problem folder name {problem!r} breaks ^[a-z0-9]+$")
+    for here, folders, files in os.walk(folder):
+        for name in folders + files:
+            if not FILE_NAME.match(name):
+                report.problem(f"{os.path.join(here, name)}: the name breaks the format's rule")
+    meta = simple_yaml(os.path.join(folder, "problem.yaml"))
+    for key in meta:
+        if key.split(".")[0] not in YAML_KEYS or key == "limits.time_limit":
+            report.problem(f"problem.yaml: key {key} is not in the legacy format")
+    if meta.get("license") in (None, "unknown") or not (meta.get("author") or
+                                                        meta.get("rights_owner")):
+        report.problem("problem.yaml: a licence and an author or rights owner are needed")
+    statement = os.path.join(folder, "problem_statement", "problem.en.tex")
+    named = re.search(r"\\problemname\{([^}]*)\}", read_text(statement)) \
+        if os.path.isfile(statement) else None
+    if not named:
+        report.problem("problem_statement/problem.en.tex with \\problemname{...} is missing")
+    elif named.group(1) != meta.get("name"):
+        report.problem(f"the statement names the problem {named.group(1)!r}, problem.yaml "
+                       f"{meta.get('name')!r}")
+    data = os.path.join(folder, "data")
+    if sorted(os.listdir(data)) != ["sample", "secret"]:
+        report.problem(f"data/ holds {sorted(os.listdir(data))}, not just sample and secret")
+    inputs = {}
+    for path in glob.glob(os.path.join(data, "**", "*.in"), recursive=True):
+        with open(path, "rb") as file:
+            content = file.read()
+        if content in inputs:
+            report.problem(f"{path} is the same as {inputs[content]}")
+        inputs[content] = path
+    for path in glob.glob(os.path.join(data, "**", "*.*"), recursive=True):
+        if path.endswith((".in", ".ans", ".desc")):
+            with open(path, "rb") as file:
+                content = file.read()
+            if b"\r" in content or not content.endswith(b"\n"):
+                report.problem(f"{path}: a carriage return, or no final newline")
+            try:
+                content.decode("utf-8")
+            except UnicodeDecodeError:
+                report.problem(f"{path} is not UTF-8")
+        if path.endswith(".in") and not os.path.exists(path[:-3] + ".ans"):
+            report.problem(f"{path} has no .ans")
+        if path.endswith(".ans") and not os.path.exists(path[:-4] + ".in"):
+            report.problem(f"{path} has no .in")
+        if path.endswith("testdata.yaml"):
+            for key in simple_yaml(path):
+                if key not in TESTDATA_KEYS:
+                    report.problem(f"{path}: key {key} is not allowed")
+    if len(os.listdir(os.path.join(folder, "output_validators"))) != 1:
+        report.problem("output_validators/ must hold exactly one program")
+    if not os.listdir(os.path.join(folder, "submissions", "accepted")):
+        report.problem("no accepted submission")
+    return meta
+
+
+def read_tests(folder):
+    """Every test in the order a judge meets them: the sample, then the secret groups."""
+    tests = []
+    for top in ("sample", "secret"):
+        base = os.path.join(folder, "data", top)
+        for path in sorted(glob.glob(os.path.join(base, "**", "*.in"), recursive=True)):
+            group = os.path.dirname(path)
+            flags_file = os.path.join(group, "testdata.yaml")
+            flags = simple_yaml(flags_file).get("input_validator_flags", "").split() \
+                if os.path.exists(flags_file) else []
+            name = os.path.relpath(path, os.path.join(folder, "data"))[:-3]
+            tests.append(Test(name, path, path[:-3] + ".ans", flags))
+    return tests
+
+
+def run_validator(executable, text, flags, scratch):
+    path = os.path.join(scratch, "probe.in")
+    with open(path, "wb") as file:
+        file.write(text)
+    return execute([executable, *flags], path, os.path.join(scratch, "probe.out"), 30).status
+
+
+def check_validator(executable, twin, tests, scratch, report):
+    probes = 0
+    for test in tests:
+        with open(test.input, "rb") as file:
+            text = file.read()
+        cases = [(text, True)]
+        if test.name.endswith("/01"):
+            cases += [(bad, False) for bad in invalid_inputs(text)]
+        for data, valid in cases:
+            exported = run_validator(executable, data, test.flags, scratch)
+            project = run_validator(twin, data, test.flags, scratch)
+            probes += 1
+            what = "the test" if valid else "an invalid variant of the test"
+            if exported not in (ACCEPTED, WRONG) or (exported == ACCEPTED) != valid:
+                report.problem(f"validator: {what} {test.name} got status {exported}")
+            if (exported == ACCEPTED) != (project == 0):
+                report.problem(f"validator: {what} {test.name}: status {exported} here, "
+                               f"{project} from the project's validator")
+    return probes
+
+
+def run_checker(executable, test, answer_path, scratch):
+    """The exported checker's status and its judge message."""
+    feedback = tempfile.mkdtemp(dir=scratch)
+    result = execute([executable, test.input, test.answer, feedback + "/"], answer_path,
+                     os.path.join(scratch, "checker.out"), 30)
+    message_path = os.path.join(feedback, "judgemessage.txt")
+    message = read_text(message_path).strip() if os.path.exists(message_path) else ""
+    return result.status, message
+
+
+def twin_verdict(twin, test, answer_path):
+    return subprocess.run([twin, test.input, test.answer, answer_path],
+                          capture_output=True).returncode
+
+
+def judged(executable, twin, test, answer_path, scratch, report):
+    """AC or WA by the exported checker, checked against the project's checker; JE otherwise."""
+    status, message = run_checker(executable, test, answer_path, scratch)
+    project = twin_verdict(twin, test, answer_path)
+    if status not in (ACCEPTED, WRONG):
+        report.problem(f"checker: judge error (status {status}) on {test.name}: {message}")
+        return "JE"
+    if (status == ACCEPTED) != (project == 0):
+        report.problem(f"checker: {test.name}: status {status} here, {project} from the "
+                       f"project's checker")
+    return "AC" if status == ACCEPTED else "WA"
+
+
+def check_checker(executable, twin, tests, scratch, report):
+    junk_path, runs = os.path.join(scratch, "junk.out"), 0
+    for test in tests:
+        if judged(executable, twin, test, test.answer, scratch, report) != "AC":
+            report.problem(f"checker: the answer of {test.name} is not accepted")
+        with open(test.answer, "rb") as file:
+            expected = file.read().split()
+        for junk in junk_answers():
+            if junk.split() == expected:
+                continue  # "-1" is the right answer of some rings tests
+            with open(junk_path, "wb") as file:
+                file.write(junk)
+            runs += 1
+            if judged(executable, twin, test, junk_path, scratch, report) != "WA":
+                report.problem(f"checker: the junk answer {junk[:20]!r} is not rejected on "
+                               f"{test.name}")
+    return runs
+
+
+def judge_submission(name, executable, checker, twin, tests, limits, scratch, report):
+    """Runs on the tests in order until the first failing one. limits: (cap, tle_from, memory
+    bytes, output bytes): a run is stopped at cap CPU seconds and is a time-limit verdict past
+    tle_from."""
+    cap, tle_from, memory, output = limits
+    out = os.path.join(scratch, "submission.out")
+    times = []
+    for test in tests:
+        run = execute([executable], test.input, out, cap, memory)
+        times.append((run.seconds, test.name))
+        if run.wall_stopped:
+            report.problem(f"{name} was stopped on wall time after "
+                           f"{run.seconds:.2f} s of CPU on {test.name}: the machine is too busy "
+                           f"to time it")
+        if run.seconds > tle_from:
+            result = "TLE"
+        elif run.status != 0:
+            result = "RTE"
+        elif os.path.getsize(out) > output:
+            result = "OLE"
+        else:
+            result = judged(checker, twin, test, out, scratch, report)
+        if result != "AC":
+            return Outcome(result, test.name, times)
+    return Outcome("AC", "", times)
+
+
+def time_limit(slowest_accepted):
+    return max(1, math.ceil(slowest_accepted * MULTIPLIER))
+
+
+def check_problem(folder, build, cache, jobs, report):
+    problem = os.path.basename(folder.rstrip(os.sep))
+    print(f"{problem}: {folder}", flush=True)
+    meta = check_layout(folder, report)
+    memory = int(meta.get("limits.memory", MEMORY_MIB)) * 2 ** 20
+    output = int(meta.get("limits.output", OUTPUT_MIB)) * 2 ** 20
+    tests = read_tests(folder)
+    validator = glob.glob(os.path.join(folder, "input_validators", "*"))
+    checker = glob.glob(os.path.join(folder, "output_validators", "*"))
+    submissions = {path: os.path.basename(os.path.dirname(path))
+                   for path in sorted(glob.glob(os.path.join(folder, "submissions", "*", "*")))
+                   if os.path.basename(os.path.dirname(path)) in VERDICT_FOLDERS}
+    compiled = compile_all(validator + checker + list(submissions), cache, jobs)
+    for entry, result in compiled.items():
+        if isinstance(result, CompileError):
+            report.problem(str(result))
+    if any(isinstance(r, CompileError) for r in compiled.values()):
+        return
+    twin = {kind: os.path.join(build, "bin", f"{problem}-{kind}") for kind in ("validate", "check")}
+    with tempfile.TemporaryDirectory() as scratch:
+        for entry in validator:
+            probes = check_validator(compiled[entry], twin["validate"], tests, scratch, report)
+            print(f"  validator: {len(tests)} tests valid, {probes - len(tests)} invalid variants "
+                  f"rejected, as the project's validator says", flush=True)
+        runs = check_checker(compiled[checker[0]], twin["check"], tests, scratch, report)
+        print(f"  checker: {len(tests)} answers accepted, {runs} junk answers rejected, as the "
+              f"project's checker says", flush=True)
+        judge_all(compiled, checker[0], twin["check"], submissions, tests, (memory, output),
+                  scratch, report)
+
+
+def judge_all(compiled, checker, twin, submissions, tests, sizes, scratch, report):
+    """Accepted submissions first, as the format does: their slowest run sets the limit, and the
+    others run under it."""
+    memory, output = sizes
+    outcomes = {}
+    accepted = [path for path in submissions if submissions[path] == "accepted"]
+    for path in accepted:
+        outcomes[path] = judge_submission(os.path.basename(path), compiled[path],
+                                          compiled[checker], twin, tests,
+                                          (UNLIMITED_SECONDS, math.inf, memory, output),
+                                          scratch, report)
+    slowest = max((o.slowest for o in outcomes.values()), default=0.0)
+    limit = time_limit(slowest)
+    cap = TLE_RUN_FACTOR * SAFETY_MARGIN * limit
+    print(f"  time limit {limit} s = max(1 s, ceil({MULTIPLIER} x {slowest:.2f} s, the slowest "
+          f"accepted run)); the others run to {cap} s, a time-limit verdict past "
+          f"{SAFETY_MARGIN * limit} s", flush=True)
+    for path in submissions:
+        if path not in outcomes:
+            outcomes[path] = judge_submission(
+                os.path.basename(path), compiled[path], compiled[checker], twin, tests,
+                (cap, SAFETY_MARGIN * limit, memory, output), scratch, report)
+    print_outcomes(outcomes, submissions, limit, report)
+
+
+def shown_time(outcome, cap):
+    seconds, test = max(outcome.times)
+    text = f">= {cap} s (stopped)" if seconds > cap else f"{seconds:.2f} s"
+    return f"{text} ({test})"
+
+
+def close_runs(outcome, limit):
+    """Runs within a factor of 2 of the limit: a finished run above half of it, or a
+    time-limit run below twice the judge's 2 x limit."""
+    close = []
+    for seconds, test in outcome.times:
+        if outcome.verdict == "TLE" and test == outcome.failing:
+            if seconds < 2 * SAFETY_MARGIN * limit:
+                close.append(f"needs only {seconds:.2f} s on {test}, less than twice the "
+                             f"judge's {SAFETY_MARGIN * limit} s")
+        elif seconds > limit / 2:
+            close.append(f"takes {seconds:.2f} s on {test}, over half the {limit} s limit")
+    return close
+
+
+def print_outcomes(outcomes, submissions, limit, report):
+    cap = TLE_RUN_FACTOR * SAFETY_MARGIN * limit
+    rows = [["folder", "submission", "verdict", "first failing test", "slowest CPU"]]
+    for path, outcome in sorted(outcomes.items(), key=lambda item: (
+            VERDICT_FOLDERS.index(submissions[item[0]]), item[0])):
+        name, folder = os.path.basename(path), submissions[path]
+        rows.append([folder, name, outcome.verdict, outcome.failing or "-",
+                     shown_time(outcome, cap)])
+        if outcome.verdict != VERDICT_OF_FOLDER[folder]:
+            report.problem(f"{name} lies in {folder} but gets {outcome.verdict}")
+        for text in close_runs(outcome, limit):
+            report.problem(f"{name} {text}")
+    widths = [max(len(row[i]) for row in rows) for i in range(len(rows[0]))]
+    for row in rows:
+        print("  " + "  ".join(cell.ljust(w) for cell, w in zip(row, widths)).rstrip())
+    slowest_ac = max((o.slowest for p, o in outcomes.items() if submissions[p] == "accepted"),
+                     default=0.0)
+    tle = [o.times[-1][0] for o in outcomes.values() if o.verdict == "TLE"]
+    fastest = "-" if not tle else (f">= {cap} s (stopped)" if min(tle) > cap
+                                   else f"{min(tle):.2f} s")
+    print(f"  time limit {limit} s; slowest accepted run {slowest_ac:.2f} s; fastest "
+          f"time-limit run {fastest}", flush=True)
+
+
+def check_packages(out, build, cache, jobs):
+    """Checks every problem folder in out; returns the number of problems found."""
+    report = Report()
+    folders = sorted(p for p in glob.glob(os.path.join(out, "*")) if os.path.isdir(p))
+    if not folders:
+        report.problem(f"{out} holds no problem folder")
+    for folder in folders:
+        report.start_folder()
+        check_problem(folder, build, cache, jobs, report)
+        report.end_folder()
+    print(f"{len(report.problems)} problems")
+    return len(report.problems)

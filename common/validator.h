@@ -89,9 +89,10 @@ inline std::string usage(const Format& format) {
          "Checks one input strictly: the layout the format writes (single spaces, \"\\n\" after\n"
          "every line, nothing after the last), integers without \"+\", leading zeros or \"-0\",\n"
          "the problem's rules, and the ranges given (inclusive) for the values named\n"
-         "NAME:" + names + ".\n" + format.rules +
-         "Exit " + std::to_string(kValid) + ": valid, nothing printed. Exit " +
-         std::to_string(kInvalid) + ": invalid, one line on standard error,\n"
+         "NAME:" +
+         names + ".\n" + format.rules + "Exit " + std::to_string(kValid) +
+         ": valid, nothing printed. Exit " + std::to_string(kInvalid) +
+         ": invalid, one line on standard error,\n"
          "\"line L, token T: what is wrong\", the input read no further than its first fault.\n"
          "Exit 2: bad command line. Exit 3: the input is not checked: it cannot be read (a\n"
          "directory), or the validator ran out of memory.\n";
@@ -143,7 +144,6 @@ inline Options parseOptions(int argc, char** argv, const Format& format) {
   }
   return options;
 }
-
 
 // The input is invalid: `line` is the message, "line L, token T: what is wrong".
 struct Rejection {
@@ -256,8 +256,7 @@ class Reader {
     if (value < rule.low || value > rule.high)
       reject(said + ", expected " + rangeText(name, rule, width));
     auto given = options_.ranges.find(name);
-    if (given != options_.ranges.end() &&
-        (value < given->second.low || value > given->second.high))
+    if (given != options_.ranges.end() && (value < given->second.low || value > given->second.high))
       reject(said + ", expected " + rangeText(name, given->second, {kInt64Min, kInt64Max}) +
              " (--" + name + ")");
     return value;

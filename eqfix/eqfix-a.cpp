@@ -32,11 +32,11 @@ int main() {
   for (int32_t test = 0; test < tests; ++test) {
     std::string s;
     common::stopIfOutOfMemory("reading the digit string", test + 1,
-                      [&] { std::cin >> n >> k >> p >> t >> s; });
+                              [&] { std::cin >> n >> k >> p >> t >> s; });
     chooseOperators(operators, t, "=+*");
-    std::cout << common::stopIfOutOfMemory("searching", test + 1,
-                                   [&] { return restoreEquation(test + 1, s, k, p, operators); })
-              << std::endl;
+    std::cout << common::stopIfOutOfMemory("searching", test + 1, [&] {
+      return restoreEquation(test + 1, s, k, p, operators);
+    }) << std::endl;
   }
   return 0;
 }

@@ -114,8 +114,8 @@ int main() {
   const int32_t total = totalLength(tests);
   std::string operators;
   for (size_t i = 0; i < tests.s.size(); ++i) {
-    const SolverTest test{static_cast<int32_t>(i + 1), tests.n[i], tests.k[i], tests.p[i],
-                          tests.t[i], tests.s[i]};
+    const SolverTest test{
+        static_cast<int32_t>(i + 1), tests.n[i], tests.k[i], tests.p[i], tests.t[i], tests.s[i]};
     std::string line;
     if (i >= tests.complete)
       line = "Fail";

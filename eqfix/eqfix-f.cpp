@@ -92,10 +92,9 @@ std::string answerTest(const SolverTest& test) {
   const SumSideTables tables = fillSideSetsByAddingFactors(test, factorValue);
   const std::optional<SideSplit> split = findCommonValue(test, tables.sideSets);
   if (!split) return "Fail";
-  const MarkedSides marked =
-      markEqualsAndPluses(test, *split, [&](int32_t a, int32_t r, int32_t v) {
-        return lastPlusOf(tables, factorValue, a, r, v);
-      });
+  const MarkedSides marked = markEqualsAndPluses(
+      test, *split,
+      [&](int32_t a, int32_t r, int32_t v) { return lastPlusOf(tables, factorValue, a, r, v); });
   return equationLine(test, marked.marks);
 }
 

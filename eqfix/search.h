@@ -60,9 +60,8 @@ inline int64_t termValue(std::string_view term, int64_t p) {
 
 inline int64_t sideValue(std::string_view side, int64_t p) {
   int64_t result = 0;
-  splitBy(side, '+', [&](std::string_view term) {
-    result = common::wrapAdd(result, termValue(term, p)) % p;
-  });
+  splitBy(side, '+',
+          [&](std::string_view term) { result = common::wrapAdd(result, termValue(term, p)) % p; });
   return result;
 }
 
@@ -95,8 +94,7 @@ inline bool isValidEquation(std::string_view candidate, int32_t k, int64_t p) {
 // exhaust the call stack: the next candidate changes the last gap that still has a further choice
 // and empties every gap after it.
 template <class Accepts>
-std::string searchPlacements(const std::string& s, const std::string& operators,
-                             Accepts accepts) {
+std::string searchPlacements(const std::string& s, const std::string& operators, Accepts accepts) {
   const size_t gaps = s.empty() ? 0 : s.size() - 1;
   std::vector<size_t> choice(gaps, 0);  // 0: nothing; c: operators[c − 1]
   std::string current = s;

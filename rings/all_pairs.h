@@ -34,7 +34,6 @@ struct AllPairsRules {
   bool sideTestOnLines;            // line neighbours must also lie on the line's own ring side
 };
 
-
 // Reads the n passages. Passages are stored as they arrive rather than in arrays of n made up
 // front, so a huge n on a short input costs no memory: once the input ends every later passage
 // reads as (0, 0)–(0, 0), and one such passage stands for all of them. A negative n reads none.
@@ -104,7 +103,8 @@ struct DistanceMatrix {
 inline DistanceMatrix emptyDistanceMatrix(size_t vertexCount) {
   const uint64_t rowBytes = vertexCount * sizeof(double);
   if (!common::fitsInMemory(vertexCount, rowBytes)) {
-    common::stop(std::to_string(vertexCount) + " vertices need " + common::gibibytes(vertexCount, rowBytes));
+    common::stop(std::to_string(vertexCount) + " vertices need " +
+                 common::gibibytes(vertexCount, rowBytes));
   }
   DistanceMatrix dist;
   dist.size = vertexCount;
@@ -140,10 +140,11 @@ inline void joinLineNeighbours(DistanceMatrix& dist, const std::vector<LineEntry
     const uint32_t lineMagnitude = magnitude(a.line);
     const bool sameRing =
         std::max(lineMagnitude, magnitude(a.along)) == std::max(lineMagnitude, magnitude(b.along));
-    const bool onSide = int64_t{a.along} <= int64_t{lineMagnitude} &&
-                        int64_t{b.along} <= int64_t{lineMagnitude};
+    const bool onSide =
+        int64_t{a.along} <= int64_t{lineMagnitude} && int64_t{b.along} <= int64_t{lineMagnitude};
     if (sameRing && (onSide || !rules.sideTestOnLines)) {
-      join(dist, a.vertex, b.vertex, std::fabs(static_cast<double>(common::wrapSub(a.along, b.along))));
+      join(dist, a.vertex, b.vertex,
+           std::fabs(static_cast<double>(common::wrapSub(a.along, b.along))));
     }
   }
 }

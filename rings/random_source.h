@@ -97,7 +97,8 @@ inline uint64_t seedFromArguments(int argc, char* argv[]) {
   uint64_t seed = random_t::kInitialSeed;
   for (int i = 1; i < argc; ++i) {
     for (const char* byte = argv[i]; *byte != '\0'; ++byte) {
-      const uint32_t value = static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(*byte)));
+      const uint32_t value =
+          static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(*byte)));
       seed = seed * random_t::kMultiplier + value + random_t::kIncrement;
     }
     seed += random_t::kMultiplier / random_t::kIncrement;

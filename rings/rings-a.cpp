@@ -91,8 +91,8 @@ void addRingCycle(int32_t k, const std::vector<Point>& ring, const std::set<Poin
       latest = v;
     }
     Point next = ring[(i + 1) % ring.size()];
-    int32_t step =
-        common::wrapAdd(wrappedMagnitude(common::wrapSub(next.x, p.x)), wrappedMagnitude(common::wrapSub(next.y, p.y)));
+    int32_t step = common::wrapAdd(wrappedMagnitude(common::wrapSub(next.x, p.x)),
+                                   wrappedMagnitude(common::wrapSub(next.y, p.y)));
     sinceFirst += step;
     sinceLatest += step;
   }

@@ -80,9 +80,7 @@ constexpr int32_t kPlaceOfOrderArgumentCheck = 112;  // "argc >= 4", before the 
 
 // The C library's atoi without its undefined overflow: strtol's result truncated to 32 bits,
 // which is what glibc's atoi returns for every text.
-int32_t atoiValue(const char* text) {
-  return static_cast<int32_t>(std::strtol(text, nullptr, 10));
-}
+int32_t atoiValue(const char* text) { return static_cast<int32_t>(std::strtol(text, nullptr, 10)); }
 
 // The largest r with r² ≤ x, for 1 ≤ x < 2^60: the extended-precision root is exact or one off.
 int32_t integerSquareRoot(int64_t x) {
@@ -96,15 +94,16 @@ int32_t integerSquareRoot(int64_t x) {
 void refuseImpossibleRequests(int32_t c, int32_t n) {
   const int64_t radius = std::abs(int64_t{c});
   if (radius >= kRadiusLimit)
-    common::stop("outer radius " + std::to_string(c) + " is out of range: |C| must be below 2^30 = " +
-         std::to_string(kRadiusLimit));
+    common::stop("outer radius " + std::to_string(c) +
+                 " is out of range: |C| must be below 2^30 = " + std::to_string(kRadiusLimit));
   // C = 0 is left to the first draw: its empty range ends the run with the random source's report
   // (status 3) after the first line, the stop the header documents for that request.
   if (c == 0 || n <= 0) return;
   const int64_t capacity = 4 * radius * radius;
   if (n > capacity)
-    common::stop(std::to_string(n) + " passages do not fit in rings 1 to " + std::to_string(radius) +
-         ", which hold at most 4·C² = " + std::to_string(capacity));
+    common::stop(std::to_string(n) + " passages do not fit in rings 1 to " +
+                 std::to_string(radius) +
+                 ", which hold at most 4·C² = " + std::to_string(capacity));
   const uint64_t bytes = bytesHeld(radius, n);
   if (!common::fitsInMemory(bytes, 1))
     common::stop(std::to_string(n) + " passages need " + common::gibibytes(bytes, 1));
@@ -187,10 +186,14 @@ std::pair<std::vector<int32_t>, std::vector<int32_t>> choosePositions(int32_t r,
 // ring r − 1). Sides 0 … 3 lie on x = r, y = −r, x = −r, y = r.
 Passage sidePassage(int32_t r, int32_t s, int32_t a, int32_t b) {
   switch (s) {
-    case 0: return {{r, a - r}, {r - 1, b - r}};
-    case 1: return {{r - a, -r}, {r - b, 1 - r}};
-    case 2: return {{-r, r - a}, {1 - r, r - b}};
-    default: return {{a - r, r}, {b - r, r - 1}};
+    case 0:
+      return {{r, a - r}, {r - 1, b - r}};
+    case 1:
+      return {{r - a, -r}, {r - b, 1 - r}};
+    case 2:
+      return {{-r, r - a}, {1 - r, r - b}};
+    default:
+      return {{a - r, r}, {b - r, r - 1}};
   }
 }
 

@@ -80,8 +80,7 @@ void checkGeneratedEnds(Reader& in, Point s, Point t, int64_t radius) {
                     ") with a coordinate of magnitude at most C");
   if (sPlace == tPlace)
     in.reject(in.line(), 1,
-              std::string("S and T both lie ") +
-                  (sPlace == Place::Inside ? "inside" : "outside") +
+              std::string("S and T both lie ") + (sPlace == Place::Inside ? "inside" : "outside") +
                   " the structure; one must lie inside and the other outside");
 }
 

@@ -18,7 +18,9 @@ namespace {
 
 int64_t countSquares(int64_t n, int64_t m) {
   if (n > m) std::swap(n, m);
-  return common::wrapMul(common::wrapMul(n, common::wrapAdd(n, 1)), common::wrapAdd(common::wrapSub(common::wrapMul(3, m), n), 1)) / 6;
+  return common::wrapMul(common::wrapMul(n, common::wrapAdd(n, 1)),
+                         common::wrapAdd(common::wrapSub(common::wrapMul(3, m), n), 1)) /
+         6;
 }
 
 }  // namespace

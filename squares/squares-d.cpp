@@ -17,7 +17,9 @@
 namespace {
 
 int64_t countSquares(int64_t n, int64_t /*m*/) {
-  return common::wrapMul(common::wrapMul(n, common::wrapAdd(n, 1)), common::wrapAdd(common::wrapMul(2, n), 1)) / 6;
+  return common::wrapMul(common::wrapMul(n, common::wrapAdd(n, 1)),
+                         common::wrapAdd(common::wrapMul(2, n), 1)) /
+         6;
 }
 
 }  // namespace

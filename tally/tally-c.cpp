@@ -43,7 +43,7 @@ std::vector<int32_t> expand(const std::vector<int32_t>& counts) {
   uint64_t length = expansionLength(counts);
   if (!common::fitsInMemory(length, sizeof(int32_t)))
     common::stop("the expansion of " + std::to_string(length) + " items needs " +
-         common::gibibytes(length, sizeof(int32_t)));
+                 common::gibibytes(length, sizeof(int32_t)));
   std::vector<int32_t> items;
   items.reserve(length);
   int32_t prev = 0;

@@ -191,8 +191,8 @@ void expectVerdict(const CheckCase& c, const std::string& prefix, uint64_t limit
   replaceAll(line, "INPUT", files[0]);
   replaceAll(line, "EXPECTED", files[1]);
   RunResult run = runProgramWithMemoryLimit(c.checker, "", limitBytes, files);
-  std::string where = shellLine(c.checker, "", files) + " with answer \"" +
-                      c.answer.substr(0, 100) + "\"";
+  std::string where =
+      shellLine(c.checker, "", files) + " with answer \"" + c.answer.substr(0, 100) + "\"";
   EXPECT_EQ(run.out, line + "\n") << where;
   EXPECT_EQ(run.status, c.status) << where;
   EXPECT_EQ(run.err, c.status == 3 ? c.checker + ": " + line + "\n" : "") << where;
@@ -236,8 +236,8 @@ TEST(Checkers, TheSameFaultGetsTheSameStatusEverywhere) {
                                         writeTemp("same_expected", sample.expected),
                                         writeTemp("same_answer", fault.answer)};
       RunResult run = runProgram(sample.checker, "", files);
-      EXPECT_EQ(run.status, 1) << fault.name << ": " << shellLine(sample.checker, "", files)
-                               << "\n" << run.out;
+      EXPECT_EQ(run.status, 1) << fault.name << ": " << shellLine(sample.checker, "", files) << "\n"
+                               << run.out;
       EXPECT_EQ(run.out.rfind("wrong answer: ", 0), 0u) << fault.name << ": " << run.out;
     }
   }
@@ -359,11 +359,18 @@ TEST(Checkers, FilesThatCannotBeReadPipesAndTheHelp) {
     std::string verdictLine;
   };
   const std::vector<Case> cases = {
-      {{input, expected, missing}, 2,
+      {{input, expected, missing},
+       2,
        "malformed answer: the answer file " + missing + " cannot be read"},
-      {{input, expected, folder}, 2, "malformed answer: the answer file " + folder + " cannot be read"},
-      {{missing, expected, expected}, 3, "judge error: the input file " + missing + " cannot be read"},
-      {{input, folder, expected}, 3, "judge error: the expected file " + folder + " cannot be read"},
+      {{input, expected, folder},
+       2,
+       "malformed answer: the answer file " + folder + " cannot be read"},
+      {{missing, expected, expected},
+       3,
+       "judge error: the input file " + missing + " cannot be read"},
+      {{input, folder, expected},
+       3,
+       "judge error: the expected file " + folder + " cannot be read"},
       {{input, expected}, 3, usage},
       {{input, expected, expected, expected}, 3, usage},
       {{input, expected, "--help"}, 3, usage},
@@ -374,14 +381,16 @@ TEST(Checkers, FilesThatCannotBeReadPipesAndTheHelp) {
     EXPECT_EQ(run.status, c.status) << shellLine("squares-check", "", c.args);
   }
   const std::string checker = std::string(PROGRAM_DIR) + "/squares-check";
-  RunResult piped = runPath("/bin/sh", "", {"-c", "printf '8 0' | \"$0\" \"$1\" \"$2\" /dev/stdin",
-                                            checker, input, expected});
+  RunResult piped =
+      runPath("/bin/sh", "",
+              {"-c", "printf '8 0' | \"$0\" \"$1\" \"$2\" /dev/stdin", checker, input, expected});
   EXPECT_EQ(piped.out, "ok: 2 tokens\n");
   EXPECT_EQ(piped.status, 0);
   for (const std::string name : {"eqfix-check", "rings-check", "tally-check", "squares-check"}) {
     RunResult run = runProgram(name, "", {"--help"});
     EXPECT_EQ(run.status, 0) << name;
-    for (const std::string status : {"0 ok", "1 wrong answer", "2 malformed answer", "3 judge error"})
+    for (const std::string status :
+         {"0 ok", "1 wrong answer", "2 malformed answer", "3 judge error"})
       EXPECT_NE(run.out.find("\n  " + status + " "), std::string::npos) << name << ": " << status;
     EXPECT_NE(run.out.find("The verdict rule of every checker"), std::string::npos) << name;
   }
@@ -401,21 +410,56 @@ TEST(Checkers, ThePackageFormatsProtocol) {
   const std::vector<Case> cases = {
       {"squares-check", kSquares, "8\n0\n", "8 0\n", {}, 42, "ok: 2 tokens"},
       {"squares-check", kSquares, "8\n0\n", "8 0\n", {"--case-sensitive", "x"}, 42, "ok: 2 tokens"},
-      {"squares-check", kSquares, "8\n0\n", "8 1\n", {}, 43,
+      {"squares-check",
+       kSquares,
+       "8\n0\n",
+       "8 1\n",
+       {},
+       43,
        "wrong answer: token 2 is 1, expected 0"},
-      {"squares-check", kSquares, "8\n0\n", "8\n0\n0\n", {}, 43,
+      {"squares-check",
+       kSquares,
+       "8\n0\n",
+       "8\n0\n0\n",
+       {},
+       43,
        "wrong answer: token 3 \"0\" after the 2 expected tokens"},
-      {"squares-check", kSquares, "8\n0\n", std::string("8 \0", 3), {}, 43,
+      {"squares-check",
+       kSquares,
+       "8\n0\n",
+       std::string("8 \0", 3),
+       {},
+       43,
        "malformed answer: token 2 \"\\x00\" is not an integer"},
-      {"squares-check", kSquares, "8\n", "8 0\n", {}, 3,
+      {"squares-check",
+       kSquares,
+       "8\n",
+       "8 0\n",
+       {},
+       3,
        "judge error: the expected file EXPECTED: 1 tokens, the input asks for 2"},
       {"eqfix-check", kEquations, kEquationAnswers, kEquationAnswers, {}, 42, "ok: 3 answers"},
-      {"eqfix-check", kEquations, kEquationAnswers, "12=3+4\n0=55\n", {}, 43,
+      {"eqfix-check",
+       kEquations,
+       kEquationAnswers,
+       "12=3+4\n0=55\n",
+       {},
+       43,
        "wrong answer: test 2: 0=55: sides differ modulo 10"},
       {"rings-check", kRings, "6\n", "6.0000001\n", {}, 42, "ok: 6.0000001"},
-      {"rings-check", kRings, "6\n", "nan\n", {}, 43,
+      {"rings-check",
+       kRings,
+       "6\n",
+       "nan\n",
+       {},
+       43,
        "malformed answer: the answer \"nan\" is not a number"},
-      {"rings-check", "garbage\n", "6\n", "6\n", {}, 3,
+      {"rings-check",
+       "garbage\n",
+       "6\n",
+       "6\n",
+       {},
+       3,
        "judge error: the input file INPUT: n \"garbage\" is not an integer"},
       {"tally-check", kTally, "1 3 3 4\n", "", {}, 43, "wrong answer: 0 tokens, expected 4"},
   };

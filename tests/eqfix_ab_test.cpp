@@ -47,25 +47,27 @@ std::optional<uint64_t> smallestCommonValue(const std::string& digits, int64_t k
 }
 
 TEST(EqfixA, WorkedOrdersAndEdgeCases) {
-  expectOutputs("eqfix-a", {
-      {singleInput({3, 1, 10, 1, "123"}), "1+2=3\n"},
-      {singleInput({4, 1, 100, 1, "1111"}), "11=11\n"},  // joining digits comes first
-      {singleInput({3, 0, 10, 1, "123"}), "123\n"},
-      {singleInput({4, 0, 7, 2, "9999"}), "9999\n"},
-      {singleInput({4, 2, 1, 1, "1234"}), "12=3=4\n"},  // p = 1: the first with k "=" signs
-      {singleInput({3, 1, 100, 2, "236"}), "2*3=6\n"},
-      {singleInput({6, 1, 10, 2, "123456"}), "12=3*4+5*6\n"},
-      {singleInput({5, 1, 100, 2, "23414"}), "2+3*4=14\n"},  // "*" before "+"
-      {singleInput({3, 1, 10, 1, "055"}), "05=5\n"},         // leading zeros
-      {singleInput({4, 3, 7, 1, "0000"}), "0=0=0=0\n"},
-      {singleInput({4, 1, 5, 1, "1234"}), "12=3+4\n"},  // equal modulo p
-      {singleInput({3, 1, 100, 1, "236"}), "Fail\n"},   // t = 1 has no "*"
-      {singleInput({3, 3, 10, 1, "123"}), "Fail\n"},    // k at least n
-      {singleInput({3, -1, 10, 1, "123"}), "Fail\n"},
-      {singleInput({1, 1, 10, 1, "7"}), "Fail\n"},
-      {singleInput({9, 1, 10, 1, "123"}), "1+2=3\n"},   // n is ignored
-      {singleInput({4, 2, -1, 1, "1234"}), "12=3=4\n"},  // every residue modulo −1 is 0
-  });
+  expectOutputs(
+      "eqfix-a",
+      {
+          {singleInput({3, 1, 10, 1, "123"}), "1+2=3\n"},
+          {singleInput({4, 1, 100, 1, "1111"}), "11=11\n"},  // joining digits comes first
+          {singleInput({3, 0, 10, 1, "123"}), "123\n"},
+          {singleInput({4, 0, 7, 2, "9999"}), "9999\n"},
+          {singleInput({4, 2, 1, 1, "1234"}), "12=3=4\n"},  // p = 1: the first with k "=" signs
+          {singleInput({3, 1, 100, 2, "236"}), "2*3=6\n"},
+          {singleInput({6, 1, 10, 2, "123456"}), "12=3*4+5*6\n"},
+          {singleInput({5, 1, 100, 2, "23414"}), "2+3*4=14\n"},  // "*" before "+"
+          {singleInput({3, 1, 10, 1, "055"}), "05=5\n"},         // leading zeros
+          {singleInput({4, 3, 7, 1, "0000"}), "0=0=0=0\n"},
+          {singleInput({4, 1, 5, 1, "1234"}), "12=3+4\n"},  // equal modulo p
+          {singleInput({3, 1, 100, 1, "236"}), "Fail\n"},   // t = 1 has no "*"
+          {singleInput({3, 3, 10, 1, "123"}), "Fail\n"},    // k at least n
+          {singleInput({3, -1, 10, 1, "123"}), "Fail\n"},
+          {singleInput({1, 1, 10, 1, "7"}), "Fail\n"},
+          {singleInput({9, 1, 10, 1, "123"}), "1+2=3\n"},    // n is ignored
+          {singleInput({4, 2, -1, 1, "1234"}), "12=3=4\n"},  // every residue modulo −1 is 0
+      });
 }
 
 // With p = 2^63 − 1, 6148914691236517207 · 3 = 2^64 + 5 wraps to 5, so the wrapped residues
@@ -80,88 +82,91 @@ TEST(EqfixA, HugeModulusJudgesWithWrappedResidues) {
 }
 
 TEST(EqfixA, OperatorStringCarriesOverBetweenTests) {
-  expectOutputs("eqfix-a", {
-      {"2\n3 1 100 2 236\n3 1 100 3 236\n", "2*3=6\n2*3=6\n"},
-      {"3\n3 1 100 2 236\n3 1 100 1 236\n3 1 100 7 236\n", "2*3=6\nFail\nFail\n"},
-      // Before any t of 1 or 2 there are no operators: only s itself is a candidate.
-      {"2\n3 0 10 3 123\n3 1 10 3 123\n", "123\nFail\n"},
-  });
+  expectOutputs("eqfix-a",
+                {
+                    {"2\n3 1 100 2 236\n3 1 100 3 236\n", "2*3=6\n2*3=6\n"},
+                    {"3\n3 1 100 2 236\n3 1 100 1 236\n3 1 100 7 236\n", "2*3=6\nFail\nFail\n"},
+                    // Before any t of 1 or 2 there are no operators: only s itself is a candidate.
+                    {"2\n3 0 10 3 123\n3 1 10 3 123\n", "123\nFail\n"},
+                });
 }
 
 // Tests the input ended before keep k, p and t, have an empty digit string and print "Fail".
 TEST(EqfixA, InputEndingEarly) {
-  expectOutputs("eqfix-a", {
-      {"3\n3 1 10 1 123\n", "1+2=3\nFail\nFail\n"},
-      {"2\n3 0 10 1 123\n", "123\nFail\n"},
-      {"2\n3 -1 10 1 123\n", "Fail\nFail\n"},  // k = −1 and no digits: still "Fail"
-      {"1\n3 1 0", "Fail\n"},                  // p = 0 without digits values nothing
-      {"2\n3 0 10 1 123\n4 0", "123\nFail\n"},
-      {"0\n", ""},
-      {"-4\n3 0 10 1 123\n", ""},
-      {"", ""},
-  });
+  expectOutputs("eqfix-a",
+                {
+                    {"3\n3 1 10 1 123\n", "1+2=3\nFail\nFail\n"},
+                    {"2\n3 0 10 1 123\n", "123\nFail\n"},
+                    {"2\n3 -1 10 1 123\n", "Fail\nFail\n"},  // k = −1 and no digits: still "Fail"
+                    {"1\n3 1 0", "Fail\n"},                  // p = 0 without digits values nothing
+                    {"2\n3 0 10 1 123\n4 0", "123\nFail\n"},
+                    {"0\n", ""},
+                    {"-4\n3 0 10 1 123\n", ""},
+                    {"", ""},
+                });
 }
 
 TEST(EqfixB, WorkedResults) {
   // The sum method (t other than 2) and the product method, each within a total above 10.
   const std::vector<EqfixRecord> sums = {{6, 1, 10, 1, "123456"}, {6, 0, 10, 1, "123456"},
-                                    {5, 1, 1, 1, "12345"},   {5, 1, 100, 1, "11111"},
-                                    {5, 5, 10, 1, "11111"},  {5, 1, 1000, 1, "90000"}};
-  EXPECT_EQ(answers("eqfix-b", sums), (std::vector<std::string>{"1=2345+6", "12+3+4+5+6",
-                                                                "1+2+3+4=5", "111=11", "Fail",
-                                                                "9000=0"}));
+                                         {5, 1, 1, 1, "12345"},   {5, 1, 100, 1, "11111"},
+                                         {5, 5, 10, 1, "11111"},  {5, 1, 1000, 1, "90000"}};
+  EXPECT_EQ(answers("eqfix-b", sums),
+            (std::vector<std::string>{"1=2345+6", "12+3+4+5+6", "1+2+3+4=5", "111=11", "Fail",
+                                      "9000=0"}));
   const std::vector<EqfixRecord> products = {{6, 0, 10, 2, "123456"},
-                                        {6, 1, 10, 2, "123456"},
-                                        {10, 1, 100, 2, "2222222222"},
-                                        {7, 2, 500, 2, "1000000"},
-                                        {5, 1, 1, 2, "12345"},
-                                        {11, 2, 1, 2, "12345678901"},
-                                        // Of the values left of a "+", the largest is taken.
-                                        {8, 0, 40, 2, "22415499"}};
-  EXPECT_EQ(answers("eqfix-b", products),
-            (std::vector<std::string>{"1*2+3+4+5+6", "1+2+3+4=5*6", "22*2*2*2+22+2+2=2",
-                                      "1*0+0+0+0=0=0", "1+2+3+4=5", "1+2+3+4+5+6+7+8+9=0=1",
-                                      "2+2+4*1+54+9+9"}));
+                                             {6, 1, 10, 2, "123456"},
+                                             {10, 1, 100, 2, "2222222222"},
+                                             {7, 2, 500, 2, "1000000"},
+                                             {5, 1, 1, 2, "12345"},
+                                             {11, 2, 1, 2, "12345678901"},
+                                             // Of the values left of a "+", the largest is taken.
+                                             {8, 0, 40, 2, "22415499"}};
+  EXPECT_EQ(
+      answers("eqfix-b", products),
+      (std::vector<std::string>{"1*2+3+4+5+6", "1+2+3+4=5*6", "22*2*2*2+22+2+2=2", "1*0+0+0+0=0=0",
+                                "1+2+3+4=5", "1+2+3+4+5+6+7+8+9=0=1", "2+2+4*1+54+9+9"}));
   // Alone, the test is short enough for the search, which tries "*" before "+".
-  EXPECT_EQ(answers("eqfix-b", {{6, 1, 10, 2, "123456"}}),
-            (std::vector<std::string>{"12=3*4*56"}));
+  EXPECT_EQ(answers("eqfix-b", {{6, 1, 10, 2, "123456"}}), (std::vector<std::string>{"12=3*4*56"}));
 }
 
 TEST(EqfixB, DispatchByTotalLength) {
-  expectOutputs("eqfix-b", {
-      // n = 11 alone goes to the table method; beside it n = 4 is still searched.
-      {"1\n11 1 1 1 11111111111\n", "1+1+1+1+1+1+1+1+1+1=1\n"},
-      {"2\n11 1 1 1 11111111111\n4 1 1 1 1234\n", "1+1+1+1+1+1+1+1+1+1=1\n123=4\n"},
-      // Totals of 10 and 11.
-      {"2\n5 1 1 1 12345\n5 1 1 1 12345\n", "1234=5\n1234=5\n"},
-      {"2\n5 1 1 1 12345\n6 1 1 1 123456\n", "1+2+3+4=5\n1+2+3+4+5=6\n"},
-      // 2147483647 + 5 wraps to a negative total: both tests are searched (the table method
-      // would have stopped on n beyond the digit string).
-      {"2\n2147483647 0 10 1 12\n5 1 1 1 12345\n", "12\n1234=5\n"},
-      // t = 3: the sum method on a large total; a search with no operators before any t of 1 or
-      // 2, then with those of the latest searched test.
-      {"2\n6 1 10 3 123456\n5 1 1 1 12345\n", "1=2345+6\n1+2+3+4=5\n"},
-      {"2\n3 0 10 3 123\n3 1 10 3 123\n", "123\nFail\n"},
-      {"2\n6 1 10 2 123456\n4 1 10 3 123456\n", "12=3*4*56\n12=3*4*56\n"},
-      // Table methods: "Fail" without tables for p below 1 and k outside 0 … n − 1.
-      {"4\n11 1 0 1 12345678901\n6 -1 10 2 123456\n6 6 10 1 123456\n6 1 -5 2 123456\n",
-       "Fail\nFail\nFail\nFail\n"},
-      // Only the first n digits are used and written.
-      {"2\n6 0 10 1 12345699\n5 1 1 1 12345\n", "12+3+4+5+6\n1+2+3+4=5\n"},
-  });
+  expectOutputs(
+      "eqfix-b",
+      {
+          // n = 11 alone goes to the table method; beside it n = 4 is still searched.
+          {"1\n11 1 1 1 11111111111\n", "1+1+1+1+1+1+1+1+1+1=1\n"},
+          {"2\n11 1 1 1 11111111111\n4 1 1 1 1234\n", "1+1+1+1+1+1+1+1+1+1=1\n123=4\n"},
+          // Totals of 10 and 11.
+          {"2\n5 1 1 1 12345\n5 1 1 1 12345\n", "1234=5\n1234=5\n"},
+          {"2\n5 1 1 1 12345\n6 1 1 1 123456\n", "1+2+3+4=5\n1+2+3+4+5=6\n"},
+          // 2147483647 + 5 wraps to a negative total: both tests are searched (the table method
+          // would have stopped on n beyond the digit string).
+          {"2\n2147483647 0 10 1 12\n5 1 1 1 12345\n", "12\n1234=5\n"},
+          // t = 3: the sum method on a large total; a search with no operators before any t of 1 or
+          // 2, then with those of the latest searched test.
+          {"2\n6 1 10 3 123456\n5 1 1 1 12345\n", "1=2345+6\n1+2+3+4=5\n"},
+          {"2\n3 0 10 3 123\n3 1 10 3 123\n", "123\nFail\n"},
+          {"2\n6 1 10 2 123456\n4 1 10 3 123456\n", "12=3*4*56\n12=3*4*56\n"},
+          // Table methods: "Fail" without tables for p below 1 and k outside 0 … n − 1.
+          {"4\n11 1 0 1 12345678901\n6 -1 10 2 123456\n6 6 10 1 123456\n6 1 -5 2 123456\n",
+           "Fail\nFail\nFail\nFail\n"},
+          // Only the first n digits are used and written.
+          {"2\n6 0 10 1 12345699\n5 1 1 1 12345\n", "12+3+4+5+6\n1+2+3+4=5\n"},
+      });
 }
 
 // Missing tests keep their zero entries: searched on a small total, table-answered (p = 0) on a
 // large one; either way "Fail".
 TEST(EqfixB, InputEndingEarly) {
   expectOutputs("eqfix-b", {
-      {"3\n3 1 10 1 123\n", "1+2=3\nFail\nFail\n"},
-      {"2\n11 1 1 1 11111111111\n", "1+1+1+1+1+1+1+1+1+1=1\nFail\n"},
-      {"2\n3 0 10 1 123\n4 0", "123\nFail\n"},
-      {"0\n", ""},
-      {"-4\n3 0 10 1 123\n", ""},
-      {"", ""},
-  });
+                               {"3\n3 1 10 1 123\n", "1+2=3\nFail\nFail\n"},
+                               {"2\n11 1 1 1 11111111111\n", "1+1+1+1+1+1+1+1+1+1=1\nFail\n"},
+                               {"2\n3 0 10 1 123\n4 0", "123\nFail\n"},
+                               {"0\n", ""},
+                               {"-4\n3 0 10 1 123\n", ""},
+                               {"", ""},
+                           });
 }
 
 // Input that would divide by zero, index out of range or exceed memory: the earlier tests'
@@ -239,8 +244,7 @@ TEST(EqfixA, SeededTestsAgreeWithTheSearchOrderAndTheJudge) {
     const std::string operators = operatorsOf(test.t, OtherT::Sums);
     const std::string where = inputOf({test});
     EXPECT_EQ(lines[i], firstValidInOrder(test.s, test.k, test.p, operators)) << where;
-    EXPECT_EQ(lines[i] == "Fail",
-              !eqfix_judge::candidateExists(test.s, test.k, test.p, operators))
+    EXPECT_EQ(lines[i] == "Fail", !eqfix_judge::candidateExists(test.s, test.k, test.p, operators))
         << where;
     if (lines[i] != "Fail") {
       EXPECT_EQ(eqfix_judge::judgeEquation(test.s, test.k, test.p, operators, lines[i]), "")

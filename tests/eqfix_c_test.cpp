@@ -175,7 +175,8 @@ TEST(EqfixC, SeededLinesDependOnTheirTestAlone) {
     if (c.t == 2) c.t = 3;
     threes.push_back(c);
   }
-  const std::vector<std::string> shuffledLines = linesOf(runProgram(kProgram, inputOf(shuffled)).out);
+  const std::vector<std::string> shuffledLines =
+      linesOf(runProgram(kProgram, inputOf(shuffled)).out);
   const std::vector<std::string> threeLines = linesOf(runProgram(kProgram, inputOf(threes)).out);
   ASSERT_EQ(shuffledLines.size(), cases.size());
   ASSERT_EQ(threeLines.size(), cases.size());

@@ -77,8 +77,8 @@ TEST(EqfixDE, WorkedCases) {
   for (const std::string& program : kPrograms) {
     std::vector<std::string> lines = answers(program, tests);
     for (size_t i = 0; i < kCases.size(); ++i)
-      EXPECT_EQ(lines[i], kCases[i].expected)
-          << program << " on\n" << singleInput(tests[i]).substr(0, 200);
+      EXPECT_EQ(lines[i], kCases[i].expected) << program << " on\n"
+                                              << singleInput(tests[i]).substr(0, 200);
   }
 }
 
@@ -99,8 +99,10 @@ const std::vector<Refusal> kRefusals = {
     {"eqfix-d", "1\n3 5 0 2 123\n", "", "test 1: the modulus 0 is below 1"},
     {"eqfix-e", "2\n1 0 2 2 5\n5 1 10 2 123\n", "5\n",
      "test 2: the digit string has 3 characters, fewer than n = 5"},
-    {"eqfix-d", "1\n4 1 10 2 12a4\n", "", "test 1: character 3 of the digit string, 'a', is not a digit"},
-    {"eqfix-e", "1\n4 1 10 2 -123\n", "", "test 1: character 1 of the digit string, '-', is not a digit"},
+    {"eqfix-d", "1\n4 1 10 2 12a4\n", "",
+     "test 1: character 3 of the digit string, 'a', is not a digit"},
+    {"eqfix-e", "1\n4 1 10 2 -123\n", "",
+     "test 1: character 1 of the digit string, '-', is not a digit"},
     // Tables beyond any machine's memory are refused before anything is allocated (2^30 itself
     // is a modulus eqfix-d accepts).
     {"eqfix-d", "1\n2000 1 1073741824 2 " + kTwoThousandDigits + "\n", "",
@@ -119,8 +121,8 @@ TEST(EqfixDE, InputBeyondTheLimitsIsRefusedAfterTheEarlierLines) {
   }
 }
 
-using Digits = std::pair<size_t, size_t>;  // first and last digit index
-using TermRanges = std::vector<Digits>;     // a term's factors
+using Digits = std::pair<size_t, size_t>;    // first and last digit index
+using TermRanges = std::vector<Digits>;      // a term's factors
 using SideRanges = std::vector<TermRanges>;  // a side's terms
 
 // The residue of the product of the first `count` factors of a term.
@@ -128,7 +130,8 @@ int64_t productOf(const std::string& s, const TermRanges& term, size_t count, in
   int64_t product = 1 % p;
   for (size_t f = 0; f < count; ++f) {
     int64_t factor = 0;
-    for (size_t i = term[f].first; i <= term[f].second; ++i) factor = (factor * 10 + (s[i] - '0')) % p;
+    for (size_t i = term[f].first; i <= term[f].second; ++i)
+      factor = (factor * 10 + (s[i] - '0')) % p;
     product = product * factor % p;
   }
   return product;
@@ -211,8 +214,8 @@ std::optional<std::string> chosenLine(const std::string& s, int64_t k, int64_t p
 // Digits from a few alphabets (repeated digits make sides agree), a k that mostly allows a cut
 // but is sometimes n or -1, small moduli a third of the time, and t = 3 now and then.
 EqfixRecord randomTest(generators::Random& random, int64_t nFrom, int64_t nTo, int64_t pTo) {
-  static const std::vector<std::string> kAlphabets = {"0123456789", "0123456789", "019", "12",
-                                                      "0", "5"};
+  static const std::vector<std::string> kAlphabets = {"0123456789", "0123456789", "019",
+                                                      "12",         "0",          "5"};
   static const std::vector<int64_t> kTs = {2, 2, 1, 3};
   eqfix_gen::Shape shape;
   shape.n = {nFrom, nTo};
@@ -229,7 +232,8 @@ void expectValid(const std::string& program, const EqfixRecord& test, const std:
   if (line == "Fail") return;
   const std::string operators = operatorsOf(test.t, OtherT::Sums);
   EXPECT_EQ(eqfix_judge::judgeEquation(test.s, test.k, test.p, operators, line), "")
-      << program << " printed " << line << " for\n" << singleInput(test);
+      << program << " printed " << line << " for\n"
+      << singleInput(test);
 }
 
 // Short strings: each line is the chosen candidate (or "Fail" exactly when none exists), the

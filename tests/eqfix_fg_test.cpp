@@ -25,28 +25,28 @@ struct Case {
 
 // p <= 1000, so both programs print these lines.
 const std::vector<Case> kWorkedCases = {
-    {{5, 0, 1, 1, "12345"}, "1+2+3+4+5"},   // k = 0, p = 1: every gap holds "+"
-    {{4, 1, 1, 1, "1234"}, "1+2+3=4"},      // p = 1: last sides single digits
+    {{5, 0, 1, 1, "12345"}, "1+2+3+4+5"},  // k = 0, p = 1: every gap holds "+"
+    {{4, 1, 1, 1, "1234"}, "1+2+3=4"},     // p = 1: last sides single digits
     {{5, 2, 1, 1, "12345"}, "1+2+3=4=5"},
-    {{4, 1, 5, 1, "1234"}, "1=2+34"},       // smallest common value 1
-    {{3, 1, 10, 1, "055"}, "0=5+5"},        // leading zero, common value 0
-    {{4, 2, 10, 1, "1111"}, "11=1=1"},      // sides as far right as possible
-    {{4, 1, 10, 2, "2612"}, "2=612"},       // t = 2 treated like t = 1
-    {{5, 1, 100, 2, "23414"}, "Fail"},      // only 2+3*4=14 is valid
-    {{1, 0, 7, 1, "5"}, "5"},               // n = 1, k = 0
-    {{1, 1, 7, 1, "5"}, "Fail"},            // n = 1, k = 1
-    {{3, 3, 10, 1, "123"}, "Fail"},         // k >= n
+    {{4, 1, 5, 1, "1234"}, "1=2+34"},   // smallest common value 1
+    {{3, 1, 10, 1, "055"}, "0=5+5"},    // leading zero, common value 0
+    {{4, 2, 10, 1, "1111"}, "11=1=1"},  // sides as far right as possible
+    {{4, 1, 10, 2, "2612"}, "2=612"},   // t = 2 treated like t = 1
+    {{5, 1, 100, 2, "23414"}, "Fail"},  // only 2+3*4=14 is valid
+    {{1, 0, 7, 1, "5"}, "5"},           // n = 1, k = 0
+    {{1, 1, 7, 1, "5"}, "Fail"},        // n = 1, k = 1
+    {{3, 3, 10, 1, "123"}, "Fail"},     // k >= n
     {{3, 7, 10, 1, "123"}, "Fail"},
-    {{3, -1, 10, 1, "123"}, "Fail"},        // k < 0
+    {{3, -1, 10, 1, "123"}, "Fail"},  // k < 0
     {{3, 2147483647, 10, 1, "123"}, "Fail"},
-    {{0, 0, 10, 1, "123"}, "Fail"},         // no digits used
-    {{-4, 0, 10, 1, "123"}, "Fail"},        // negative n
-    {{3, 1, 10, 1, "0555x9"}, "0=5+5"},     // s longer than n: only its first n digits
+    {{0, 0, 10, 1, "123"}, "Fail"},              // no digits used
+    {{-4, 0, 10, 1, "123"}, "Fail"},             // negative n
+    {{3, 1, 10, 1, "0555x9"}, "0=5+5"},          // s longer than n: only its first n digits
     {{6, 1, 1000, 1, "999999"}, "9+9+9=9+9+9"},  // the largest modulus of eqfix-g
     {{4, 1, 1000, 1, "5005"}, "5+0+0=5"},
     {{3, 1, 1000, 1, "000"}, "0+0=0"},
     {{6, 1, 1000, 2, "123123"}, "1+2+3=1+2+3"},  // 6 is below 123
-    {{2, 1, 997, 1, "10"}, "Fail"},         // all p values tried
+    {{2, 1, 997, 1, "10"}, "Fail"},              // all p values tried
 };
 
 // All rows in one input, so the lines must also come in input order.
@@ -96,9 +96,11 @@ TEST(EqfixFG, InputFaultsStopWithOneLineError) {
       {"eqfix-g", {4, 1, 10, 1, "12a4"}, "character 3 of the digit string, 'a', is not a digit"},
       {"eqfix-f", {4, 9, 10, 1, "1-34"}, "character 2 of the digit string, '-', is not a digit"},
       // Tables far beyond any machine's memory: the size is named instead of a crash.
-      {"eqfix-f", {40, 1, 2147483647, 1, std::string(40, '1')},
+      {"eqfix-f",
+       {40, 1, 2147483647, 1, std::string(40, '1')},
        "the tables need 13200.0 GiB, more than the memory available"},
-      {"eqfix-g", {100000, 1, 7, 1, longDigits},
+      {"eqfix-g",
+       {100000, 1, 7, 1, longDigits},
        "the tables need 1415.6 GiB, more than the memory available"},
   };
   const EqfixRecord first{4, 1, 5, 1, "1234"};
@@ -128,8 +130,8 @@ std::string preferredCandidate(const EqfixRecord& test) {
   if (test.k < 0 || test.k > test.n - 1) return "Fail";
   bool found = false;
   int64_t bestValue = 0;
-  std::vector<int32_t> bestStarts;                // side starts, last side first
-  std::vector<std::vector<int32_t>> bestPluses;   // per side, "+" positions right to left
+  std::vector<int32_t> bestStarts;               // side starts, last side first
+  std::vector<std::vector<int32_t>> bestPluses;  // per side, "+" positions right to left
   std::string best;
   eqfix_judge::forEachCandidate(digits, "=+", [&](const std::string& line) {
     if (!eqfix_judge::judgeEquation(digits, test.k, test.p, "=+", line).empty()) return true;

@@ -52,18 +52,30 @@ TEST(Generators, RingsGenWritesRandomTestsTextWhichIsValid) {
   using rings_gen::Layout;
   expectWritesValid({
       {"rings-gen", {"--seed=7"}, ringsText(7, {}), {"--C=1..12", "--n=0..30"}},
-      {"rings-gen", {"--seed=8", "--C=2..12", "--n=5..40"}, ringsText(8, {12, 40, false, 2, 5}),
+      {"rings-gen",
+       {"--seed=8", "--C=2..12", "--n=5..40"},
+       ringsText(8, {12, 40, false, 2, 5}),
        {"--C=2..12", "--n=5..40"}},
-      {"rings-gen", {"--seed=9", "--C=300", "--n=2000"},
-       ringsText(9, {300, 2000, false, 300, 2000}), {"--C=300", "--n=2000"}},
-      {"rings-gen", {"--seed=10", "--C=15", "--n=0..60", "--whole-lengths"},
-       ringsText(10, {15, 60, true, 15}), {"--C=15"}},
-      {"rings-gen", {"--seed=11", "--n=40", "--ladder=1"},
-       ringsText(11, {12, 40, false, 1, 40, Layout::ladder, 1}), {"--C=41", "--n=40"}},
-      {"rings-gen", {"--seed=12", "--n=40", "--ladder=2"},
-       ringsText(12, {12, 40, false, 1, 40, Layout::ladder, 2}), {"--C=80", "--n=40"}},
-      {"rings-gen", {"--seed=13", "--C=3..12", "--facing"},
-       ringsText(13, {12, 30, false, 3, 0, Layout::facing}), {"--C=3..12", "--n=0"}},
+      {"rings-gen",
+       {"--seed=9", "--C=300", "--n=2000"},
+       ringsText(9, {300, 2000, false, 300, 2000}),
+       {"--C=300", "--n=2000"}},
+      {"rings-gen",
+       {"--seed=10", "--C=15", "--n=0..60", "--whole-lengths"},
+       ringsText(10, {15, 60, true, 15}),
+       {"--C=15"}},
+      {"rings-gen",
+       {"--seed=11", "--n=40", "--ladder=1"},
+       ringsText(11, {12, 40, false, 1, 40, Layout::ladder, 1}),
+       {"--C=41", "--n=40"}},
+      {"rings-gen",
+       {"--seed=12", "--n=40", "--ladder=2"},
+       ringsText(12, {12, 40, false, 1, 40, Layout::ladder, 2}),
+       {"--C=80", "--n=40"}},
+      {"rings-gen",
+       {"--seed=13", "--C=3..12", "--facing"},
+       ringsText(13, {12, 30, false, 3, 0, Layout::facing}),
+       {"--C=3..12", "--n=0"}},
   });
 }
 
@@ -88,16 +100,26 @@ TEST(Generators, EqfixGenWritesRandomRecordsWhichAreValid) {
   large.k = {3, 3};
   large.p = {500, 500};
   expectWritesValid({
-      {"eqfix-gen", {"--seed=1"}, eqfixText(1, {1, 1}, {}),
+      {"eqfix-gen",
+       {"--seed=1"},
+       eqfixText(1, {1, 1}, {}),
        {"--T=1", "--n=2..8", "--k=0..3", "--p=1..60", "--t=1"}},
-      {"eqfix-gen", {"--seed=2", "--t=2", "--T=20"}, eqfixText(2, {20, 20}, products),
+      {"eqfix-gen",
+       {"--seed=2", "--t=2", "--T=20"},
+       eqfixText(2, {20, 20}, products),
        {"--T=20", "--t=2"}},
-      {"eqfix-gen", {"--seed=3", "--kind=product", "--p=97"}, eqfixText(3, {1, 1}, product),
+      {"eqfix-gen",
+       {"--seed=3", "--kind=product", "--p=97"},
+       eqfixText(3, {1, 1}, product),
        {"--p=97", "--t=2", "--k=1"}},
-      {"eqfix-gen", {"--seed=4", "--kind=fail", "--n=30..40", "--p=2..60"},
-       eqfixText(4, {1, 1}, fail), {"--n=30..40", "--k=29..39"}},
-      {"eqfix-gen", {"--seed=5", "--T=4", "--n=40", "--k=3", "--p=500", "--t=2"},
-       eqfixText(5, {4, 4}, large), {"--T=4", "--n=40", "--k=3", "--p=500", "--t=2"}},
+      {"eqfix-gen",
+       {"--seed=4", "--kind=fail", "--n=30..40", "--p=2..60"},
+       eqfixText(4, {1, 1}, fail),
+       {"--n=30..40", "--k=29..39"}},
+      {"eqfix-gen",
+       {"--seed=5", "--T=4", "--n=40", "--k=3", "--p=500", "--t=2"},
+       eqfixText(5, {4, 4}, large),
+       {"--T=4", "--n=40", "--k=3", "--p=500", "--t=2"}},
   });
 }
 
@@ -113,16 +135,26 @@ std::string squaresText(uint64_t seed, int64_t count, generators::Span sides,
 TEST(Generators, SquaresGenWritesRandomGridsWhichAreValid) {
   using squares_gen::Order;
   expectWritesValid({
-      {"squares-gen", {"--seed=1"}, squaresText(1, 300, {0, 100000}, Order::any),
+      {"squares-gen",
+       {"--seed=1"},
+       squaresText(1, 300, {0, 100000}, Order::any),
        {"--T=300", "--n=0..100000", "--m=0..100000"}},
-      {"squares-gen", {"--seed=2", "--T=50", "--sides=0..9", "--order=le"},
-       squaresText(2, 50, {0, 9}, Order::le), {"--T=50"}},
-      {"squares-gen", {"--seed=3", "--T=50", "--sides=0..9", "--order=gt"},
-       squaresText(3, 50, {0, 9}, Order::gt), {"--T=50", "--n=0..9", "--m=0..9"}},
-      {"squares-gen", {"--seed=6", "--T=50", "--sides=7..8", "--order=gt"},
-       squaresText(6, 50, {7, 8}, Order::gt), {"--T=50", "--n=8", "--m=7"}},
-      {"squares-gen", {"--seed=4", "--T=50", "--sides=5..6", "--order=eq"},
-       squaresText(4, 50, {5, 6}, Order::eq), {"--T=50", "--n=5..6", "--m=5..6"}},
+      {"squares-gen",
+       {"--seed=2", "--T=50", "--sides=0..9", "--order=le"},
+       squaresText(2, 50, {0, 9}, Order::le),
+       {"--T=50"}},
+      {"squares-gen",
+       {"--seed=3", "--T=50", "--sides=0..9", "--order=gt"},
+       squaresText(3, 50, {0, 9}, Order::gt),
+       {"--T=50", "--n=0..9", "--m=0..9"}},
+      {"squares-gen",
+       {"--seed=6", "--T=50", "--sides=7..8", "--order=gt"},
+       squaresText(6, 50, {7, 8}, Order::gt),
+       {"--T=50", "--n=8", "--m=7"}},
+      {"squares-gen",
+       {"--seed=4", "--T=50", "--sides=5..6", "--order=eq"},
+       squaresText(4, 50, {5, 6}, Order::eq),
+       {"--T=50", "--n=5..6", "--m=5..6"}},
   });
   // Each grid in the order asked for.
   for (auto [order, holds] : std::vector<std::pair<std::string, bool (*)(int64_t, int64_t)>>{
@@ -132,8 +164,7 @@ TEST(Generators, SquaresGenWritesRandomGridsWhichAreValid) {
     const std::string out =
         generate("squares-gen", {"--seed=5", "--sides=0..3", "--order=" + order}).out;
     std::istringstream grids(out.substr(out.find('\n') + 1));
-    for (int64_t n, m; grids >> n >> m;)
-      EXPECT_TRUE(holds(n, m)) << order << ": " << n << " " << m;
+    for (int64_t n, m; grids >> n >> m;) EXPECT_TRUE(holds(n, m)) << order << ": " << n << " " << m;
   }
 }
 
@@ -145,7 +176,9 @@ std::string tallyText(uint64_t seed, generators::Span counts, generators::Span s
 TEST(Generators, TallyGenWritesRandomCountsWhichAreValid) {
   expectWritesValid({
       {"tally-gen", {"--seed=1"}, tallyText(1, {1, 60}, {0, 1}), {"--n=1..60"}},
-      {"tally-gen", {"--seed=2", "--n=100", "--steps=0..4"}, tallyText(2, {100, 100}, {0, 4}),
+      {"tally-gen",
+       {"--seed=2", "--n=100", "--steps=0..4"},
+       tallyText(2, {100, 100}, {0, 4}),
        {"--n=100", "--c=0..400"}},
       {"tally-gen", {"--seed=3", "--n=5", "--steps=1"}, "5 5\n1 2 3 4 5\n", {"--n=5"}},
       {"tally-gen", {"--seed=4", "--n=0"}, "0 0\n\n", {"--n=0"}},
@@ -155,16 +188,21 @@ TEST(Generators, TallyGenWritesRandomCountsWhichAreValid) {
 // The same seed gives these bytes with every standard library.
 TEST(Generators, SeedsGiveRecordedBytes) {
   const std::vector<Case> recorded = {
-      {"eqfix-gen", {"--seed=1", "--T=3"},
-       "3\n4 0 46 1 0649\n2 1 48 1 63\n8 3 55 1 90303787\n", {}},
-      {"squares-gen", {"--seed=1", "--T=3", "--sides=0..1000"},
-       "3\n793 11\n502 114\n861 559\n", {}},
+      {"eqfix-gen",
+       {"--seed=1", "--T=3"},
+       "3\n4 0 46 1 0649\n2 1 48 1 63\n8 3 55 1 90303787\n",
+       {}},
+      {"squares-gen",
+       {"--seed=1", "--T=3", "--sides=0..1000"},
+       "3\n793 11\n502 114\n861 559\n",
+       {}},
       {"tally-gen", {"--seed=1", "--n=6", "--steps=0..9"}, "29 6\n2 2 8 12 21 29\n", {}},
-      {"rings-gen", {"--seed=1", "--C=3", "--n=3"},
-       "3 3\n0 0 1 -1\n-2 -2 3 -2\n1 -1 0 0\n0 0 -3 3\n", {}},
+      {"rings-gen",
+       {"--seed=1", "--C=3", "--n=3"},
+       "3 3\n0 0 1 -1\n-2 -2 3 -2\n1 -1 0 0\n0 0 -3 3\n",
+       {}},
   };
-  for (const Case& c : recorded)
-    EXPECT_EQ(generate(c.tool, c.args).out, c.expected) << c.tool;
+  for (const Case& c : recorded) EXPECT_EQ(generate(c.tool, c.args).out, c.expected) << c.tool;
 }
 
 TEST(Generators, RefuseABadCommandLine) {

@@ -29,28 +29,55 @@ const std::string kFirstTest = "3 1 5 1 055\n";
 const std::string kTablesJustBelowTheLimit = "157 0 1000 1 " + std::string(157, '7') + "\n";
 
 const std::vector<LimitCase> kCases = {
-    {"eqfix-f", "2\n" + kFirstTest + "2 0 268435456 1 99\n", {}, 1000000, "0+5=5\n",
+    {"eqfix-f",
+     "2\n" + kFirstTest + "2 0 268435456 1 99\n",
+     {},
+     1000000,
+     "0+5=5\n",
      "eqfix-f: test 2: the tables need 4.1 GiB, more than the memory available\n"},
-    {"eqfix-d", "2\n" + kFirstTest + "2 0 134217728 2 99\n", {}, 1000000, "0+5=5\n",
+    {"eqfix-d",
+     "2\n" + kFirstTest + "2 0 134217728 2 99\n",
+     {},
+     1000000,
+     "0+5=5\n",
      "eqfix-d: test 2: the tables need 8.1 GiB, more than the memory available\n"},
-    {"eqfix-g", "2\n" + kFirstTest + "6000 1 7 1 " + std::string(6000, '3') + "\n", {}, 1000000,
-     "0+5=5\n", "eqfix-g: test 2: the tables need 5.1 GiB, more than the memory available\n"},
-    {"eqfix-f", "2\n" + kFirstTest + kTablesJustBelowTheLimit, {}, 100 * 1024, "0+5=5\n",
+    {"eqfix-g",
+     "2\n" + kFirstTest + "6000 1 7 1 " + std::string(6000, '3') + "\n",
+     {},
+     1000000,
+     "0+5=5\n",
+     "eqfix-g: test 2: the tables need 5.1 GiB, more than the memory available\n"},
+    {"eqfix-f",
+     "2\n" + kFirstTest + kTablesJustBelowTheLimit,
+     {},
+     100 * 1024,
+     "0+5=5\n",
      "eqfix-f: test 2: out of memory while building the tables\n"},
-    {"tally-c", "1 1 300000000\n", {}, 1000000, "",
+    {"tally-c",
+     "1 1 300000000\n",
+     {},
+     1000000,
+     "",
      "tally-c: the expansion of 300000000 items needs 1.1 GiB\n"},
     // 200 MB of items pass the check against about 195 MiB, and then do not fit.
-    {"tally-c", "0 1 50000000\n", {}, 200000, "",
+    {"tally-c",
+     "0 1 50000000\n",
+     {},
+     200000,
+     "",
      "tally-c: out of memory while building the expansion\n"},
-    {"rings-testmaker", "", {"12000", "500000000", "1"}, 1000000, "",
+    {"rings-testmaker",
+     "",
+     {"12000", "500000000", "1"},
+     1000000,
+     "",
      "rings-testmaker: 500000000 passages need 7.5 GiB\n"},
 };
 
 TEST(MemoryLimit, RefusedOrStoppedWithEarlierLinesKept) {
   if (!memoryLimitsApply()) GTEST_SKIP() << "the sanitizer build cannot run under ulimit -v";
   for (const LimitCase& c : kCases) {
-    const RunResult run =
-        runProgramWithMemoryLimit(c.program, c.input, c.limitKiB * kKiB, c.args);
+    const RunResult run = runProgramWithMemoryLimit(c.program, c.input, c.limitKiB * kKiB, c.args);
     const std::string where = "(ulimit -v " + std::to_string(c.limitKiB) + "; " +
                               shellLine(c.program, c.input, c.args).substr(0, 200) + ")";
     EXPECT_EQ(run.out, c.out) << where;
@@ -59,8 +86,8 @@ TEST(MemoryLimit, RefusedOrStoppedWithEarlierLinesKept) {
   }
 }
 
-// 3000 passages on rings up to 100000 give rings-c and rings-d about 30000 vertices, whose distance matrix takes
-// gigabytes: refused before it is allocated.
+// 3000 passages on rings up to 100000 give rings-c and rings-d about 30000 vertices, whose distance
+// matrix takes gigabytes: refused before it is allocated.
 TEST(MemoryLimit, AllPairsSolversRefuseTheirMatrix) {
   if (!memoryLimitsApply()) GTEST_SKIP() << "the sanitizer build cannot run under ulimit -v";
   const std::vector<std::string> args = {"100000", "3000", "1"};

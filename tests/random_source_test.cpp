@@ -109,13 +109,14 @@ TEST(RandomSource, TwoBoundDrawIsTheLongDrawOverTheRangeSizeShiftedByFrom) {
   struct Range {
     int from, to;
   };
-  const std::vector<Range> ranges = {{0, 3}, {0, 1}, {1, 1}, {-5, 5}, {1, 1000000000},
-                                     {INT_MIN, INT_MAX}, {INT_MAX, INT_MAX}};
+  const std::vector<Range> ranges = {
+      {0, 3}, {0, 1}, {1, 1}, {-5, 5}, {1, 1000000000}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MAX}};
   for (const Range& range : ranges) {
     for (int32_t seed = 0; seed < 50; ++seed) {
       registerSeed(seed);
       random_t copy = rnd;
-      const int64_t expected = range.from + copy.next(static_cast<long long>(range.to) - range.from + 1);
+      const int64_t expected =
+          range.from + copy.next(static_cast<long long>(range.to) - range.from + 1);
       EXPECT_EQ(rnd.next(range.from, range.to), expected) << range.from << " … " << range.to;
       EXPECT_EQ(rnd.state, copy.state);
     }

@@ -182,10 +182,12 @@ TEST(RingsTestmaker, SparseLargeRingsHaveTheRequiredGeometry) {
   struct Case {
     int64_t c, n, flag;
   };
-  for (const Case& t : {Case{50, 30, 1}, Case{1000, 300, 0}, Case{999999999, 200, 7},
-                        Case{123456, 1000, -1}}) {
-    std::vector<std::string> args = {std::to_string(t.c), std::to_string(t.n), std::to_string(t.flag)};
-    expectCompleteTest(t.c, t.n, t.flag, runProgram(kProgram, "", args), shellLine(kProgram, "", args));
+  for (const Case& t :
+       {Case{50, 30, 1}, Case{1000, 300, 0}, Case{999999999, 200, 7}, Case{123456, 1000, -1}}) {
+    std::vector<std::string> args = {std::to_string(t.c), std::to_string(t.n),
+                                     std::to_string(t.flag)};
+    expectCompleteTest(t.c, t.n, t.flag, runProgram(kProgram, "", args),
+                       shellLine(kProgram, "", args));
   }
 }
 
@@ -209,9 +211,9 @@ TEST(RingsTestmaker, SameArgumentsSameTestAndAnyTextChangeReseeds) {
   const std::string out = runProgram(kProgram, "", args).out;
   EXPECT_EQ(runProgram(kProgram, "", args).out, out);
   // The flag's text reseeds: the passages change, not only the order of the last line.
-  for (const std::vector<std::string>& other : {std::vector<std::string>{"6", "25", "2"},
-                                                std::vector<std::string>{"6", "25", "01"},
-                                                std::vector<std::string>{"6", "25", "1", ""}}) {
+  for (const std::vector<std::string>& other :
+       {std::vector<std::string>{"6", "25", "2"}, std::vector<std::string>{"6", "25", "01"},
+        std::vector<std::string>{"6", "25", "1", ""}}) {
     std::vector<std::string> lines = linesOf(runProgram(kProgram, "", other).out);
     std::vector<std::string> original = linesOf(out);
     ASSERT_EQ(lines.size(), original.size()) << shellLine(kProgram, "", other);
@@ -275,23 +277,33 @@ TEST(RingsTestmaker, StopsWithTheirReportsAfterTheLinesBeforeThem) {
       {{"1000000000", "2", "1"}, kEmptyRangeReport, 3, 2, true},
       {{"2", "17", "1"},
        "rings-testmaker: 17 passages do not fit in rings 1 to 2, which hold at most 4·C² = 16\n",
-       1, 0, false},
+       1,
+       0,
+       false},
       {{"-1", "5", "0"},
        "rings-testmaker: 5 passages do not fit in rings 1 to 1, which hold at most 4·C² = 4\n",
-       1, 0, false},
+       1,
+       0,
+       false},
       {{"1073741824", "1", "1"},
        "rings-testmaker: outer radius 1073741824 is out of range: |C| must be below 2^30 = "
        "1073741824\n",
-       1, 0, false},
+       1,
+       0,
+       false},
       {{"-1073741824", "0", "1"},
        "rings-testmaker: outer radius -1073741824 is out of range: |C| must be below 2^30 = "
        "1073741824\n",
-       1, 0, false},
+       1,
+       0,
+       false},
       // atoi keeps the low 32 bits of an overlong number: 99999999999 becomes 1215752191.
       {{"99999999999", "1", "1"},
        "rings-testmaker: outer radius 1215752191 is out of range: |C| must be below 2^30 = "
        "1073741824\n",
-       1, 0, false},
+       1,
+       0,
+       false},
   };
   for (const Case& c : cases) {
     const std::string command = shellLine(kProgram, "", c.args);
@@ -304,7 +316,8 @@ TEST(RingsTestmaker, StopsWithTheirReportsAfterTheLinesBeforeThem) {
       continue;
     }
     ASSERT_EQ(lines.size(), c.passageLines + 1) << command;
-    EXPECT_EQ(lines[0], (std::vector<int64_t>{std::atoi(c.args[1].c_str()), std::atoi(c.args[0].c_str())}))
+    EXPECT_EQ(lines[0],
+              (std::vector<int64_t>{std::atoi(c.args[1].c_str()), std::atoi(c.args[0].c_str())}))
         << command;
     expectPassagesValid(lines, 1, c.passageLines, std::abs(std::atoll(c.args[0].c_str())), command);
   }
@@ -332,7 +345,8 @@ TEST(RingsTestmaker, GeneratedTestsAreAnsweredMinusOneByRingsB) {
         std::vector<std::string>{"50", "400", "1"}, std::vector<std::string>{"1", "4", "1"},
         std::vector<std::string>{"0", "0", "0"}}) {
     const std::string test = runProgram(kProgram, "", args).out;
-    EXPECT_EQ(runProgram("rings-b", test).out, "-1\n") << shellLine(kProgram, "", args) << " | rings-b";
+    EXPECT_EQ(runProgram("rings-b", test).out, "-1\n")
+        << shellLine(kProgram, "", args) << " | rings-b";
   }
 }
 

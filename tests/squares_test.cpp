@@ -30,14 +30,16 @@ const std::vector<GridCase> kGridCases = {
     {5, 0, {"0", "0", "-20", "55", "0"}},
     {-2, -3, {"-2", "-2", "-2", "-1", "0"}},
     // n = m = 10^6: no product leaves 64 bits, so all five print n(n+1)(2n+1)/6.
-    {1000000, 1000000,
+    {1000000,
+     1000000,
      {"333333833333500000", "333333833333500000", "333333833333500000", "333333833333500000",
       "333333833333500000"}},
     // n = m = 2·10^6: n(n+1)(2n+1) wraps; the closed forms print the wrapped product over 6,
     // the loop prints the exact count.
-    {2000000, 2000000,
-     {"-407788678951258602", "-407788678951258602", "-407788678951258602",
-      "-407788678951258602", "2666668666667000000"}},
+    {2000000,
+     2000000,
+     {"-407788678951258602", "-407788678951258602", "-407788678951258602", "-407788678951258602",
+      "2666668666667000000"}},
 };
 
 // The count the problem asks for, by its definition, in 128 bits.
@@ -51,7 +53,8 @@ std::string decimal(__int128 value) {
   if (value == 0) return "0";
   bool negative = value < 0;
   std::string digits;
-  for (; value != 0; value /= 10) digits.insert(digits.begin(), char('0' + std::abs(int(value % 10))));
+  for (; value != 0; value /= 10)
+    digits.insert(digits.begin(), char('0' + std::abs(int(value % 10))));
   return negative ? "-" + digits : digits;
 }
 
@@ -83,12 +86,12 @@ TEST(Squares, MainLoopEdgeCases) {
     std::string input, expected;
   };
   const std::vector<Case> cases = {
-      {"0\n", ""},                          // T = 0 writes nothing
-      {"-3\n1 1\n", ""},                    // negative T writes nothing
-      {"", ""},                             // no input at all: T stays 0
-      {"3\n2 3\n", "8\n8\n8\n"},            // missing pairs repeat the previous line
-      {"2\n2 3\n4", "8\n20\n"},             // a half pair: n is read, m keeps 3
-      {"2\n", "0\n0\n"},                    // no pair at all: n and m start at 0
+      {"0\n", ""},                // T = 0 writes nothing
+      {"-3\n1 1\n", ""},          // negative T writes nothing
+      {"", ""},                   // no input at all: T stays 0
+      {"3\n2 3\n", "8\n8\n8\n"},  // missing pairs repeat the previous line
+      {"2\n2 3\n4", "8\n20\n"},   // a half pair: n is read, m keeps 3
+      {"2\n", "0\n0\n"},          // no pair at all: n and m start at 0
   };
   for (const std::string& program : {std::string("squares-a"), std::string("squares-e")}) {
     for (const Case& c : cases) {

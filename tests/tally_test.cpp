@@ -41,9 +41,12 @@ const std::vector<TallyCase> kCases = {
     {"input ends after n", "5 3\n", {"\n"}, {"\n"}, {"\n"}},
     {"rise from a negative count", "5 2\n-3 2\n", {"", true}, {"2 2 2 2 2 \n"}, {"2 2 2 2 2 \n"}},
     // A fall from 0 to the smallest count: the step must not overflow in the check.
-    {"fall to the 32-bit minimum", "1 2\n-2147483648 -2147483647\n", {"", true}, {"2 \n"}, {"2 \n"}},
-    {"stop after items", "9 5\n1 2 3 3 5\n", {"1 2 3 ", true}, {"1 2 3 5 5 \n"},
-     {"1 2 3 5 5 \n"}},
+    {"fall to the 32-bit minimum",
+     "1 2\n-2147483648 -2147483647\n",
+     {"", true},
+     {"2 \n"},
+     {"2 \n"}},
+    {"stop after items", "9 5\n1 2 3 3 5\n", {"1 2 3 ", true}, {"1 2 3 5 5 \n"}, {"1 2 3 5 5 \n"}},
 };
 
 void expectOutcome(const std::string& program, const std::string& input, const Outcome& expected) {
@@ -67,7 +70,8 @@ std::string expansion(const std::vector<int64_t>& counts) {
   std::string line;
   int64_t prev = 0;
   for (size_t i = 0; i < counts.size(); ++i) {
-    for (int64_t copies = counts[i] - prev; copies > 0; --copies) line += std::to_string(i + 1) + " ";
+    for (int64_t copies = counts[i] - prev; copies > 0; --copies)
+      line += std::to_string(i + 1) + " ";
     prev = counts[i];
   }
   return line;

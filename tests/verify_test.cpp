@@ -64,9 +64,13 @@ int check(const std::string& folder, const std::string& input, const std::string
 }
 
 TEST(Verify, RefusesBadOptionsWithStatus2AndOneLine) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--tests", "0"}, {"--tests", "-1"},  {"--time-limit", "0"},
-      {"--time-limit", "nan"}, {"nosuch"}, {"--keep", VERIFY_PATH}, {"--force"}};
+  const std::vector<std::vector<std::string>> cases = {{"--tests", "0"},
+                                                       {"--tests", "-1"},
+                                                       {"--time-limit", "0"},
+                                                       {"--time-limit", "nan"},
+                                                       {"nosuch"},
+                                                       {"--keep", VERIFY_PATH},
+                                                       {"--force"}};
   for (const std::vector<std::string>& args : cases) {
     RunResult run = verify(args);
     EXPECT_EQ(run.status, 2) << args[0];
@@ -123,8 +127,8 @@ TEST(Verify, RefusesAKeepFolderHoldingFilesUnlessForced) {
   std::string keep = freshFolder();
   ASSERT_EQ(mkdir((keep + "/rings").c_str(), 0755), 0);
   writeFile(keep + "/rings/05.in", "from an earlier run\n");
-  const std::vector<std::string> run = {"rings", "--tests", "1", "--no-shrink", "--keep", keep,
-                                        "--build", kBuild};
+  const std::vector<std::string> run = {"rings",  "--tests", "1",       "--no-shrink",
+                                        "--keep", keep,      "--build", kBuild};
   RunResult refused = verify(run);
   EXPECT_EQ(refused.status, 2) << refused.out << refused.err;
   EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
@@ -174,8 +178,8 @@ TEST(Verify, ShowsAJudgeErrorAsTheJurysFault) {
   std::string build = freshFolder();
   ASSERT_EQ(mkdir((build + "/bin").c_str(), 0755), 0);
   ASSERT_EQ(mkdir((build + "/tools").c_str(), 0755), 0);
-  for (const char* program : {"bin/tally-a", "bin/tally-c", "bin/tally-check", "bin/tally-validate",
-                              "tools/tally-gen"}) {
+  for (const char* program :
+       {"bin/tally-a", "bin/tally-c", "bin/tally-check", "bin/tally-validate", "tools/tally-gen"}) {
     std::string target = kBuild + "/" + program;
     ASSERT_EQ(symlink(target.c_str(), (build + "/" + program).c_str()), 0);
   }

@@ -10,6 +10,7 @@ command -v python3 >/dev/null || missing+=(python3)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -x /usr/bin/time ] || missing+=(time)
 command -v gnuplot >/dev/null || missing+=(gnuplot-nox)
+command -v clang-format >/dev/null || missing+=(clang-format)
 # clang and its libFuzzer runtime, for tools/fuzz
 command -v clang++ >/dev/null || missing+=(clang)
 [ -f "$(clang++ -print-file-name=libclang_rt.fuzzer_no_main-x86_64.a 2>/dev/null)" ] ||

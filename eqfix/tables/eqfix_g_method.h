@@ -65,8 +65,7 @@ inline std::optional<LastPlus> lastSumPlus(const EqfixGSets& sides,
                                            const FactorResidues<int32_t>& factorValue, int32_t p,
                                            int32_t a, int32_t r, int32_t v) {
   for (int32_t i = r - 1; i >= a; --i) {
-    const int32_t u =
-        (v - factorValue[static_cast<size_t>(i + 1)][static_cast<size_t>(r)] + p) % p;
+    const int32_t u = (v - factorValue[static_cast<size_t>(i + 1)][static_cast<size_t>(r)] + p) % p;
     if (sides.has(a, i, u)) return LastPlus{i, u};
   }
   return std::nullopt;

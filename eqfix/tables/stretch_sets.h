@@ -27,7 +27,8 @@ struct StretchSets {
   std::vector<uint64_t> bits;
 
   StretchSets(int32_t stretchDigits, int32_t p)
-      : n(stretchDigits), words((static_cast<size_t>(p) + 63) / 64),
+      : n(stretchDigits),
+        words((static_cast<size_t>(p) + 63) / 64),
         bits(static_cast<size_t>(n) * static_cast<size_t>(n) * words) {}
   bool has(int32_t l, int32_t r, int32_t v) const {
     return bits[stretchIndex(n, l, r) * words + static_cast<size_t>(v) / 64] >> (v % 64) & 1;
@@ -57,9 +58,7 @@ struct FixedStretchSets {
       : n(stretchDigits), sets(static_cast<size_t>(n) * static_cast<size_t>(n)) {}
   std::bitset<Bits>& at(int32_t l, int32_t r) { return sets[stretchIndex(n, l, r)]; }
   const std::bitset<Bits>& at(int32_t l, int32_t r) const { return sets[stretchIndex(n, l, r)]; }
-  bool has(int32_t l, int32_t r, int32_t v) const {
-    return at(l, r).test(static_cast<size_t>(v));
-  }
+  bool has(int32_t l, int32_t r, int32_t v) const { return at(l, r).test(static_cast<size_t>(v)); }
   void add(int32_t l, int32_t r, int32_t v) { at(l, r).set(static_cast<size_t>(v)); }
 };
 
@@ -70,7 +69,8 @@ struct ResidueTable {
   std::vector<int32_t> entries;
 
   ResidueTable(int32_t stretchDigits, int32_t modulus)
-      : n(stretchDigits), p(modulus),
+      : n(stretchDigits),
+        p(modulus),
         entries(static_cast<size_t>(n) * static_cast<size_t>(n) * static_cast<size_t>(p)) {}
   size_t index(int32_t l, int32_t r, int32_t v) const {
     return stretchIndex(n, l, r) * static_cast<size_t>(p) + static_cast<size_t>(v);

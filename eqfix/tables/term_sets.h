@@ -28,8 +28,8 @@ struct TimesTables {
 // factor s[m..r], multiplied into every term value of s[l..m-1]. Later writes replace earlier
 // ones, so a value keeps its split furthest right and, there, its largest left product.
 template <class Sets>
-TimesTables fillTermSets(const SolverTest& test,
-                         const FactorResidues<int64_t>& factorValue, Sets& termSets) {
+TimesTables fillTermSets(const SolverTest& test, const FactorResidues<int64_t>& factorValue,
+                         Sets& termSets) {
   const int32_t n = test.n, p = test.p;
   TimesTables times{ResidueTable(n, p), ResidueTable(n, p)};
   for (int32_t length = 1; length <= n; ++length) {

@@ -37,9 +37,9 @@ int answerEachTest(int32_t pLimit, AnswerTest answerTest) {
     if (test.k < 0 || test.k >= test.n)
       std::cout << "Fail\n";
     else
-      std::cout << common::stopIfOutOfMemory("building the tables", number,
-                                             [&] { return answerTest(test); })
-                << '\n';
+      std::cout << common::stopIfOutOfMemory("building the tables", number, [&] {
+        return answerTest(test);
+      }) << '\n';
   }
   return 0;
 }

@@ -104,7 +104,8 @@ inline std::optional<long double> shortestRoute(const RingsTest& test) {
 
 // "" when a solver's standard output `out` is the line "-1" for no route, or a number within
 // `relativeTolerance` (relative to max(1, expected)) of the expected length; otherwise a message.
-inline std::string answerMismatch(const std::string& out, const std::optional<long double>& expected,
+inline std::string answerMismatch(const std::string& out,
+                                  const std::optional<long double>& expected,
                                   long double relativeTolerance = 1e-9L) {
   std::string want = expected ? std::to_string(double(*expected)) : "-1";
   if (out.empty() || out.back() != '\n' || out.find('\n') != out.size() - 1)

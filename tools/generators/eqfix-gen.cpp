@@ -38,8 +38,7 @@ eqfix_gen::Shape shapeOf(const generators::CommandLine& line) {
   const bool product = shape.kind == eqfix_gen::Kind::product;
   for (const char* name : {"n", "k", "t"})
     if (product && line.has(name))
-      generators::refuseCommandLine(std::string("--") + name +
-                                    " does not apply to --kind=product");
+      generators::refuseCommandLine(std::string("--") + name + " does not apply to --kind=product");
   if (shape.kind == eqfix_gen::Kind::fail && line.has("k"))
     generators::refuseCommandLine("--k does not apply to --kind=fail");
   shape.n = line.span("n", shape.n, {1, kMostDigits});

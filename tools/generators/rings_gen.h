@@ -44,9 +44,7 @@ namespace rings_gen {
 
 struct Point {
   int32_t x = 0, y = 0;
-  bool operator<(const Point& other) const {
-    return x != other.x ? x < other.x : y < other.y;
-  }
+  bool operator<(const Point& other) const { return x != other.x ? x < other.x : y < other.y; }
   bool operator==(const Point& other) const { return x == other.x && y == other.y; }
 };
 
@@ -98,10 +96,14 @@ inline int64_t draw(Random& random, int64_t low, int64_t high) {
 // A point of ring k at position t (−k … k) along side s (0 right, 1 top, 2 left, 3 bottom).
 inline Point sidePoint(int32_t k, int32_t s, int32_t t) {
   switch (s) {
-    case 0: return {k, t};
-    case 1: return {t, k};
-    case 2: return {-k, t};
-    default: return {t, -k};
+    case 0:
+      return {k, t};
+    case 1:
+      return {t, k};
+    case 2:
+      return {-k, t};
+    default:
+      return {t, -k};
   }
 }
 

@@ -33,10 +33,14 @@ inline Grid randomGrid(generators::Random& random, generators::Span sides, Order
   if (order == Order::eq) grid.m = grid.n;
   bool wrong = (order == Order::le && grid.n > grid.m) || (order == Order::gt && grid.n <= grid.m);
   if (!wrong) return grid;
-  if (grid.n != grid.m) std::swap(grid.n, grid.m);
-  else if (grid.n < sides.high) grid.n += 1;
-  else if (grid.m > sides.low) grid.m -= 1;
-  else grid.n += 1;  // one value only: n > m needs one beyond it
+  if (grid.n != grid.m)
+    std::swap(grid.n, grid.m);
+  else if (grid.n < sides.high)
+    grid.n += 1;
+  else if (grid.m > sides.low)
+    grid.m -= 1;
+  else
+    grid.n += 1;  // one value only: n > m needs one beyond it
   return grid;
 }
 

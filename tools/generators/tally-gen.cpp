@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
   generators::Random random(seed);
   const std::vector<int64_t> drawn = tally_gen::randomCounts(random, counts, steps);
   // Written in pieces: the benchmarks ask for ten million counts.
-  std::string text = std::to_string(tally_gen::expansionLength(drawn)) + " " +
-                     std::to_string(drawn.size()) + "\n";
+  std::string text =
+      std::to_string(tally_gen::expansionLength(drawn)) + " " + std::to_string(drawn.size()) + "\n";
   for (size_t i = 0; i < drawn.size(); ++i) {
     text += (i == 0 ? "" : " ") + std::to_string(drawn[i]);
     if (text.size() > (1 << 16)) {

@@ -28,8 +28,13 @@ def program_path(build, program):
     return os.path.join(build, "tools" if program in TOOLS else "bin", program)
 
 
+def missing_programs(build, programs):
+    """The programs the build folder lacks, each named once, in the order given."""
+    return [p for p in dict.fromkeys(programs) if not os.access(program_path(build, p), os.X_OK)]
+
+
 def require_programs(build, programs):
-    missing = [p for p in dict.fromkeys(programs) if not os.access(program_path(build, p), os.X_OK)]
+    missing = missing_programs(build, programs)
     if missing:
         raise Stop(NOT_BUILT, f"{', '.join(missing)} not built in {build}; build first "
                               f"(cmake -S . -B build && cmake --build build -j2)")

@@ -69,10 +69,10 @@ measure() {
 helperTools=(eqfix-gen rings-gen tally-gen squares-gen)
 
 # generate PROBLEM OPTIONS...: an input from the problem's generator, the one the tests and
-# tools/verify draw from (options as build/tools/PROBLEM-gen --help lists them), on standard
+# tools/verify draw from (options as build/bin/PROBLEM-gen --help lists them), on standard
 # output.
 generate() {
   local problem=$1
   shift
-  "$root/$builddir/tools/$problem-gen" "$@"
+  "$root/$builddir/bin/$problem-gen" "$@"
 }

@@ -27,7 +27,7 @@
 #include "tables/stretch_sets.h"
 #include "tables/table_memory.h"
 #include "tables/term_sets.h"
-#include "tables/test_loop.h"
+#include "tables/table_test_loop.h"
 
 namespace {
 

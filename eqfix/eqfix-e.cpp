@@ -16,7 +16,7 @@
 #include "tables/eqfix_e_method.h"
 #include "tables/solver_test.h"
 #include "tables/table_memory.h"
-#include "tables/test_loop.h"
+#include "tables/table_test_loop.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "tables/solver_test.h"
 #include "tables/stretch_sets.h"
 #include "tables/table_memory.h"
-#include "tables/test_loop.h"
+#include "tables/table_test_loop.h"
 
 namespace {
 

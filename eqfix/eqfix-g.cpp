@@ -15,7 +15,7 @@
 #include "tables/eqfix_g_method.h"
 #include "tables/solver_test.h"
 #include "tables/table_memory.h"
-#include "tables/test_loop.h"
+#include "tables/table_test_loop.h"
 
 namespace {
 

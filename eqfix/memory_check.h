@@ -1,5 +1,5 @@
 // The one memory check of the eqfix programs: stop, naming the size, before a table that would
-// not fit in memory is allocated (common/memory.h says what fits and formats the size).
+// not fit in memory is allocated (common/fits_in_memory.h says what fits and formats the size).
 #pragma once
 
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fail.h"
-#include "memory.h"
+#include "fits_in_memory.h"
 
 namespace eqfix {
 

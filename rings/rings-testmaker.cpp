@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "fail.h"
-#include "memory.h"
+#include "fits_in_memory.h"
 #include "point.h"
 #include "random_source.h"
 

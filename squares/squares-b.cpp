@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "test_loop.h"
+#include "grid_loop.h"
 #include "wrap.h"
 
 namespace {

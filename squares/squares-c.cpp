@@ -11,7 +11,7 @@
 //   before it (0 and 0 at first). Never stops early.
 #include <cstdint>
 
-#include "test_loop.h"
+#include "grid_loop.h"
 #include "wrap.h"
 
 namespace {

@@ -11,7 +11,7 @@
 //   stops early.
 #include <cstdint>
 
-#include "test_loop.h"
+#include "grid_loop.h"
 #include "wrap.h"
 
 namespace {

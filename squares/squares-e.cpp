@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "test_loop.h"
+#include "grid_loop.h"
 #include "wrap.h"
 
 namespace {

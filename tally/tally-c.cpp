@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fail.h"
-#include "memory.h"
+#include "fits_in_memory.h"
 
 namespace {
 

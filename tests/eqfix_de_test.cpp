@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "eqfix/judge.h"
+#include "support/eqfix_search.h"
 #include "support/eqfix_tests.h"
 #include "support/run_program.h"
 

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "support/run_program.h"
-#include "tools/generators/eqfix_gen.h"
-#include "tools/generators/rings_gen.h"
-#include "tools/generators/squares_gen.h"
-#include "tools/generators/tally_gen.h"
+#include "eqfix/eqfix_gen.h"
+#include "rings/rings_gen.h"
+#include "squares/squares_gen.h"
+#include "tally/tally_gen.h"
 
 namespace {
 
 RunResult generate(const std::string& tool, const std::vector<std::string>& args) {
-  return runPath(std::string(TOOL_DIR) + "/" + tool, "", args);
+  return runPath(std::string(PROGRAM_DIR) + "/" + tool, "", args);
 }
 
 // A command line, what it must write, and the validator's ranges that its output must meet.
@@ -35,7 +35,7 @@ struct Case {
 void expectWritesValid(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     const RunResult run = generate(c.tool, c.args);
-    const std::string shown = shellLine(std::string(TOOL_DIR) + "/" + c.tool, "", c.args);
+    const std::string shown = shellLine(std::string(PROGRAM_DIR) + "/" + c.tool, "", c.args);
     EXPECT_EQ(run.status, 0) << shown << "\n" << run.err;
     EXPECT_EQ(run.out, c.expected) << shown;
     const std::string problem = c.tool.substr(0, c.tool.find('-'));
@@ -230,7 +230,7 @@ TEST(Generators, RefuseABadCommandLine) {
   };
   for (const auto& [tool, args] : cases) {
     const RunResult run = generate(tool, args);
-    const std::string shown = shellLine(std::string(TOOL_DIR) + "/" + tool, "", args);
+    const std::string shown = shellLine(std::string(PROGRAM_DIR) + "/" + tool, "", args);
     EXPECT_EQ(run.status, 2) << shown;
     EXPECT_EQ(run.out, "") << shown;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << "\n" << run.err;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/memory.h"
+#include "common/fits_in_memory.h"
 #include "support/run_program.h"
 #include "support/text.h"
 

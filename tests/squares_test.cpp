@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/run_program.h"
-#include "tools/generators/squares_gen.h"
+#include "squares/squares_gen.h"
 
 namespace {
 

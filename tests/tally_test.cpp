@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/run_program.h"
-#include "tools/generators/tally_gen.h"
+#include "tally/tally_gen.h"
 
 namespace {
 

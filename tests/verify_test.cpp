@@ -177,9 +177,8 @@ TEST(Verify, ReportsEachGroupOnStandardErrorWhenAsked) {
 TEST(Verify, ShowsAJudgeErrorAsTheJurysFault) {
   std::string build = freshFolder();
   ASSERT_EQ(mkdir((build + "/bin").c_str(), 0755), 0);
-  ASSERT_EQ(mkdir((build + "/tools").c_str(), 0755), 0);
   for (const char* program :
-       {"bin/tally-a", "bin/tally-c", "bin/tally-check", "bin/tally-validate", "tools/tally-gen"}) {
+       {"bin/tally-a", "bin/tally-c", "bin/tally-check", "bin/tally-validate", "bin/tally-gen"}) {
     std::string target = kBuild + "/" + program;
     ASSERT_EQ(symlink(target.c_str(), (build + "/" + program).c_str()), 0);
   }

@@ -1,5 +1,5 @@
 // What the eqfix test files share: a test as the programs read it and the input of several tests
-// (the eqfix generator's own, tools/generators/eqfix_gen.h), one run that must answer every test
+// (the eqfix generator's own, eqfix/eqfix_gen.h), one run that must answer every test
 // with a line, and a table of whole inputs with the whole outputs they must give.
 #pragma once
 
@@ -12,7 +12,7 @@
 
 #include "support/run_program.h"
 #include "support/text.h"
-#include "tools/generators/eqfix_gen.h"
+#include "eqfix/eqfix_gen.h"
 
 using eqfix_gen::EqfixRecord;
 using eqfix_gen::inputOf;

@@ -1,6 +1,6 @@
 // The rings tests' oracle: an independent shortest-route computation by the geometry's own
 // definition, and the comparison of a solver's answer with it. The tests it checks come from the
-// package's rings generator (tools/generators/rings_gen.h).
+// package's rings generator (rings/rings_gen.h).
 //
 // API (stable):
 //   shortestRoute(test) -> std::optional<long double> std::nullopt when there is no route
@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/generators/rings_gen.h"
+#include "rings/rings_gen.h"
 
 namespace rings_reference {
 

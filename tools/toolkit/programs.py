@@ -6,7 +6,6 @@ import resource
 import subprocess
 from dataclasses import dataclass
 
-from toolkit.roles import PROBLEMS
 
 # The statuses a command ends with when it stops early; 0 and 1 are the outcome of its checks.
 BAD_OPTIONS, NOT_BUILT, FAULTY_PACKAGE = 2, 3, 4
@@ -20,12 +19,8 @@ class Stop(Exception):
         self.status = status
 
 
-# Test data tools, not deliverables: built beside bin/, in tools/.
-TOOLS = {problem + "-gen" for problem in PROBLEMS}
-
-
 def program_path(build, program):
-    return os.path.join(build, "tools" if program in TOOLS else "bin", program)
+    return os.path.join(build, "bin", program)
 
 
 def missing_programs(build, programs):

@@ -1,6 +1,11 @@
-// rings-gen --seed=S [--C=LO..HI] [--n=LO..HI] [--whole-lengths | --ladder=STEP | --facing]:
-// writes one rings input drawn by rings_gen.h's randomTest, the generator that the rings tests,
-// tools/verify and the benchmarks share. Not a deliverable: it is built beside bin/, in tools/.
+// rings-gen: writes one random structured rings input from a seed and ranges
+//
+// Answers: rings-gen --seed=S [--C=LO..HI] [--n=LO..HI] [--whole-lengths | --ladder=STEP |
+//   --facing] writes one rings input, the same bytes for the same options.
+// Method: rings_gen.h's randomTest, which the rings tests, tools/verify and the benchmarks share.
+// Cost: O(n log n) in the passages written.
+// Right on: any ranges it accepts; a test generator, not a solver.
+// Wrong or stops on: a malformed option or an empty range: a one-line refusal and status 2.
 #include <algorithm>
 #include <iostream>
 #include <string>

@@ -1,6 +1,12 @@
-// squares-gen --seed=S [--T=LO..HI] [--sides=LO..HI] [--order=any|le|gt|eq]: writes one squares
-// input drawn by squares_gen.h, the generator that the squares tests, tools/verify and the
-// benchmarks share. Not a deliverable: built beside bin/, in tools/.
+// squares-gen: writes one random squares input from a seed and ranges
+//
+// Answers: squares-gen --seed=S [--T=LO..HI] [--sides=LO..HI] [--order=any|le|gt|eq] writes one
+//   squares input, the same bytes for the same options.
+// Method: the draws of squares_gen.h, which the squares tests, tools/verify and the benchmarks
+//   share.
+// Cost: linear in the grids written.
+// Right on: any ranges it accepts; a test generator, not a solver.
+// Wrong or stops on: a malformed option or an empty range: a one-line refusal and status 2.
 #include <iostream>
 
 #include "command_line.h"

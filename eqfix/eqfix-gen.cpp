@@ -1,7 +1,11 @@
-// eqfix-gen --seed=S [--T=LO..HI] [--n=LO..HI] [--k=LO..HI] [--p=LO..HI] [--t=LO..HI]
-// [--kind=digits|product|fail]: writes one eqfix input drawn by eqfix_gen.h, the generator that
-// the eqfix tests, tools/verify and the benchmarks share. Not a deliverable: built beside bin/,
-// in tools/.
+// eqfix-gen: writes one random eqfix input from a seed and ranges
+//
+// Answers: eqfix-gen --seed=S [--T=LO..HI] [--n=LO..HI] [--k=LO..HI] [--p=LO..HI] [--t=LO..HI]
+//   [--kind=digits|product|fail] writes one eqfix input, the same bytes for the same options.
+// Method: the draws of eqfix_gen.h, which the eqfix tests, tools/verify and the benchmarks share.
+// Cost: linear in the digits written.
+// Right on: any ranges it accepts; a test generator, not a solver.
+// Wrong or stops on: a malformed option or an empty range: a one-line refusal and status 2.
 #include <cstdio>
 #include <iostream>
 #include <vector>

@@ -1,6 +1,11 @@
-// tally-gen --seed=S [--n=LO..HI] [--steps=LO..HI]: writes one tally input drawn by tally_gen.h,
-// the generator that the tally tests, tools/verify and the benchmarks share. Not a deliverable:
-// built beside bin/, in tools/.
+// tally-gen: writes one random tally input from a seed and ranges
+//
+// Answers: tally-gen --seed=S [--n=LO..HI] [--steps=LO..HI] writes one tally input, the same
+//   bytes for the same options.
+// Method: the draws of tally_gen.h, which the tally tests, tools/verify and the benchmarks share.
+// Cost: linear in the counts written.
+// Right on: any ranges it accepts; a test generator, not a solver.
+// Wrong or stops on: a malformed option or an empty range: a one-line refusal and status 2.
 #include <cstdint>
 #include <iostream>
 #include <string>

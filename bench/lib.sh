@@ -1,46 +1,13 @@
 # Sourced by bench/run, bench/growth and the per-program benchmark scripts beside it.
 
-# benchBuild DIR WORD...: builds, in DIR (relative to the package root), the programs and tools
-# among the WORDs (other words are passed over, so a script's words can be given), saying each step
-# on standard error. A folder that already holds a CMake cache is used as it is: never
-# reconfigured, so a test build keeps its options (BUILD_TESTS stays on). A new folder is
-# configured for Release, programs only.
+# benchBuild DIR WORD...: builds, in DIR (relative to the package root), the programs among the
+# WORDs as every tool builds them (tools/build: a configured folder is used as it is, a new one is
+# configured for Release, programs only; other words are passed over), each step said on standard
+# error.
 benchBuild() {
-  local dir=$1 started=$SECONDS log type targets
+  local dir=$1
   shift
-  if [ -f "$root/$dir/CMakeCache.txt" ]; then
-    type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$root/$dir/CMakeCache.txt")
-    echo "bench: building in $dir as it is configured (build type ${type:-none})" >&2
-    [ "$type" = Release ] ||
-      echo "bench: $dir is not a Release build: its times do not compare with Release ones" >&2
-  else
-    echo "bench: configuring $dir (Release, programs only)" >&2
-    cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTS=OFF >/dev/null
-  fi
-  mapfile -t targets < <(printf '%s\n' "$@" | sort -u | comm -12 - <(buildTargets "$dir"))
-  if [ ${#targets[@]} -eq 0 ]; then
-    echo "bench: none of $* is a program of $dir" >&2
-    return 1
-  fi
-  echo "bench: building ${#targets[@]} programs in $dir: ${targets[*]}" >&2
-  log=$(mktemp)
-  # The compiler's lines go to the log, shown only if the build fails; one line per target built.
-  if ! cmake --build "$root/$dir" -j2 --target "${targets[@]}" 2>&1 | tee "$log" |
-    sed -un 's/^\[ *[0-9]*%\] Built target \(.*\)/bench: built \1/p' >&2; then
-    cat "$log" >&2
-    rm -f "$log"
-    echo "bench: the build in $dir failed" >&2
-    return 1
-  fi
-  rm -f "$log"
-  echo "bench: built in $((SECONDS - started)) s" >&2
-}
-
-# buildTargets DIR: the targets named after a problem (programs and tools) that DIR's build
-# makes, sorted, one a line.
-buildTargets() {
-  cmake --build "$root/$1" --target help |
-    sed -n 's/^\.\.\. \(\(eqfix\|rings\|tally\|squares\)-[A-Za-z0-9-]*\)$/\1/p' | sort
+  BUILD_TOOL_NAME=bench "$root/tools/build" "$root/$dir" "$@"
 }
 
 # measure LABEL INPUT PROGRAM [ARGS...]: one whole run of build/bin/PROGRAM with INPUT on standard
@@ -65,8 +32,9 @@ measure() {
   rm -f "$report"
 }
 
-# The generators that generate runs, built beside the programs of every benchmark (small).
-helperTools=(eqfix-gen rings-gen tally-gen squares-gen)
+# The generators that generate runs, as each problem's declaration names them, built beside the
+# programs of every benchmark (small).
+read -ra helperTools <<<"$(sed -n 's/^generator //p' "$root"/*/problem.txt | tr '\n' ' ')"
 
 # generate PROBLEM OPTIONS...: an input from the problem's generator, the one the tests and
 # tools/verify draw from (options as build/bin/PROBLEM-gen --help lists them), on standard

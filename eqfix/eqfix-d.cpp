@@ -26,8 +26,8 @@
 #include "tables/solver_test.h"
 #include "tables/stretch_sets.h"
 #include "tables/table_memory.h"
-#include "tables/term_sets.h"
 #include "tables/table_test_loop.h"
+#include "tables/term_sets.h"
 
 namespace {
 

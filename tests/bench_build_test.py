@@ -55,7 +55,7 @@ def check_test_build(scratch):
                  "bench: built in"):
         check(step in result.stderr, f"benchBuild on a test build does not say {step!r}", output)
     result, output = bench_build(tests, "no-such-program")
-    check(result.returncode == 1 and "none of no-such-program" in result.stderr,
+    check(result.returncode == 3 and "none of no-such-program" in result.stderr,
           "benchBuild with no program among its words: not refused", output)
 
 

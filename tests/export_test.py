@@ -107,8 +107,9 @@ def main():
         if result.returncode != 0:
             sys.exit(f"tools/export failed:\n{result.stderr.decode()}")
         packages = {p: os.path.join(out, p) for p in BUILT}
-        if sorted(os.listdir(out)) != sorted(packages):
-            fail(f"the export wrote {sorted(os.listdir(out))}")
+        written = sorted(entry for entry in os.listdir(out) if not entry.startswith("."))
+        if written != sorted(packages):
+            fail(f"the export wrote {written}")
         sources = sorted(glob.glob(os.path.join(out, "*", "*", "*", "*.cpp")))
         for source in sources:
             syntax_check(source)

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "support/run_program.h"
 #include "eqfix/eqfix_gen.h"
 #include "rings/rings_gen.h"
 #include "squares/squares_gen.h"
+#include "support/run_program.h"
 #include "tally/tally_gen.h"
 
 namespace {

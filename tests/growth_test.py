@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """bench/growth: its table and chart on the tally solvers with a tiny budget, its exit status
-against its verdicts, its refusals of bad options and of a missing build, the stated costs it
-reads from the programs' headers, and its fit. Usage: growth_test.py BUILD_FOLDER"""
+against its verdicts, its refusals of bad options and of a missing build, and its fit and verdicts
+on synthetic timings (its decisions are tested on those alone: a real run's times depend on the
+machine and its load). Usage: growth_test.py BUILD_FOLDER"""
 
 import os
 import re
@@ -11,21 +12,22 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "bench"))
-from growthlib import costs, fitting  # noqa: E402  (found through the path set just above)
+from growthlib import fitting  # noqa: E402  (found through the path set just above)
 
 GROWTH = os.path.join(ROOT, "bench", "growth")
-COLUMNS = ["solver", "dimension", "sizes (count)", "last s", "MiB", "fitted", "stated", "agree",
-           "stated by the header's cost as"]
+COLUMNS = ["program", "dimension", "sizes (count)", "last s", "MiB", "fixed s", "fitted",
+           "stated", "agree", "stopped"]
 NUMBER_OR_DASH = re.compile(r"-|\d+\.\d+")
 CELLS = {  # column -> what every row must hold there
     "dimension": re.compile(r"expansion length \(steps of 1\)"),
     "sizes (count)": re.compile(r"\d+\.\.\d+ \(\d+\)"),
     "last s": NUMBER_OR_DASH,
     "MiB": re.compile(r"\d+"),
+    "fixed s": NUMBER_OR_DASH,
     "fitted": NUMBER_OR_DASH,
     "stated": re.compile(r"1"),
-    "agree": re.compile(r"yes|NO|too fast to fit"),
-    "stated by the header's cost as": re.compile(r"O\(n( \+ length of the expansion)?\)"),
+    "agree": re.compile(r"yes|NO|too fast to fit|fixed part dominates"),
+    "stopped": re.compile(r"|largest size|passed \d+ s CPU at \d+"),
 }
 failures = []
 
@@ -62,9 +64,10 @@ def check_tally_run(build, extra, statuses, agreeing):
             cells = dict(zip(COLUMNS, row))
             bad = [column for column, pattern in CELLS.items()
                    if not pattern.fullmatch(cells.get(column, ""))]
-            check(len(row) == len(COLUMNS) and not bad,
+            check(len(row) in (len(COLUMNS) - 1, len(COLUMNS)) and not bad,
                   f"{shown}: row {row}: bad {bad or 'column count'}", output)
-        verdicts = [row[COLUMNS.index("agree")] for row in rows[1:] if len(row) == len(COLUMNS)]
+        verdicts = [row[COLUMNS.index("agree")] for row in rows[1:]
+                    if len(row) > COLUMNS.index("agree")]
         check(result.returncode in statuses,
               f"{shown}: exit status {result.returncode}, expected one of {statuses}", output)
         check(result.returncode == (1 if "NO" in verdicts else 0),
@@ -84,21 +87,13 @@ def check_tally_run(build, extra, statuses, agreeing):
 
 
 def check_tally(build):
-    # As it comes: tiny times, so mostly too fast to fit, and no NO without a fit.
+    # As it comes: tiny times, so mostly too fast to fit; the status says whether a row says NO.
     check_tally_run(build, [], (0, 1), lambda verdicts: True)
-    # Every time fitted and no difference tolerated: every fit disagrees, so the status is 1;
-    # any difference tolerated: every fit agrees. (A larger budget, so that a loaded machine
-    # still leaves sizes enough to fit.)
-    forced = ["--floor", "0", "--budget", "0.05"]
-    check_tally_run(build, forced + ["--tolerance", "1e-9"], (1,),
-                    lambda verdicts: "NO" in verdicts and "yes" not in verdicts)
-    check_tally_run(build, forced + ["--tolerance", "100"], (0,),
-                    lambda verdicts: "yes" in verdicts and "NO" not in verdicts)
 
 
 def check_refusals(build):
     """Bad options end with status 2, a missing build with 3, each in one line: no traceback,
-    nothing run. The refusal of a missing build also shows that every header's cost was read:
+    nothing run. The refusal of a missing build also shows that every declaration was read:
     they are read before the programs are looked for."""
     with tempfile.TemporaryDirectory() as scratch:
         a_file = os.path.join(scratch, "file")
@@ -115,6 +110,7 @@ def check_refusals(build):
             (["--charts", os.path.join(a_file, "charts")], 2,
              f"cannot be made: {a_file} is not a folder"),
             (["squares", "cubes"], 2, "unknown problem cubes"),
+            (["--charts", ""], 2, "an empty path names no folder"),
             (["--build", scratch], 3, f"not built in {scratch}; build first"),
         ]
         for arguments, status, words in cases:
@@ -130,65 +126,13 @@ def check_refusals(build):
     check(result.returncode == 2, "bench/growth --charts /dev/null/charts: not refused", output)
 
 
-STATED = [  # cost, how the names grow, exponential, expected value, formula read[, least value]
-    ("n³ · p² / 6 steps for the side sets; memory about n² · (16p + p/4 + 8) bytes",
-     {"n": 1}, False, 3, "n³ · p² / 6"),
-    ("n³ · p² / 6 steps for the side sets; memory about n² · (16p + p/4 + 8) bytes",
-     {"p": 1}, False, 2, "n³ · p² / 6"),
-    ("3^(n − 1) candidates for t = 1, 4^(n − 1) for t = 2, each judged in O(n) time",
-     {"n": 1}, True, 4, "4^(n − 1)"),
-    ("the search 4^(n − 1) candidates of O(n); the tables n³ · p / 6 products",
-     {"n": 1}, False, 3, "n³ · p / 6"),
-    ("memo tables of n(n+1)/2 · p keys; then n(n+1)/2 · p · (k + 1) steps",
-     {"n": 1, "k": 1}, False, 3, "n(n+1)/2 · p · (k + 1)"),
-    ("V <= 10n + 10 vertices; 8 V^2 bytes and V^3 relaxations, whatever the sparsity.",
-     {"n": 1, "V": 1}, False, 3, "V^3"),
-    ("O(n log n) time and O(n) memory, whatever C is", {"n": 1, "C": 1}, False, 1, "O(n log n)"),
-    ("O(n log n) time, so n near 4·C² costs about 8·|C|³ draws", {"C": 1, "n": 2}, False, 3,
-     "8·|C|³"),
-    ("O(n + length of the expansion) time and memory",
-     {"length of the expansion": 1}, False, 1, "O(n + length of the expansion)"),
-    ("O(min(n, m)) time per grid, so usable only for small sides; O(1) memory",
-     {"grid": 1}, False, 1, "O(min(n, m)) per grid"),
-    ("O(min(n, m)) time per grid, so usable only for small sides; O(1) memory",
-     {"n": 1, "m": 1}, False, 1, "O(min(n, m))"),
-    ("O(1) time per grid, O(1) memory; each line is flushed.", {"n": 1, "m": 1}, False, 0, "O(1)"),
-    # A bound: the cost may grow as slowly as the largest formula that is not one.
-    ("n³/6 shift pairs whatever p is, up to p · n² · (k + 1) for the search; memory 132 · n²",
-     {"p": 1}, False, 1, "up to p · n² · (k + 1)", 0),
-    ("n³/6 shift pairs whatever p is, up to p · n² · (k + 1) for the search; memory 132 · n²",
-     {"n": 1, "k": 1}, False, 3, "n³/6", 3),
-]
-UNREADABLE = [  # cost, how the names grow, exponential
-    ("about n cubed steps", {"n": 1}, True),  # no exponential formula
-    ("n^m steps", {"n": 1, "m": 1}, False),  # a power that grows with the size
-    ("linear in the sizes of the files", {"n": 1}, False),  # no formula at all
-    ("(n + ) steps", {"n": 1}, False),  # a sum without its second term
-]
-
-
-def check_stated_costs():
-    for cost, names, exponential, value, formula, *least in STATED:
-        try:
-            stated = costs.stated(cost, names, exponential)
-            expected = (value, formula, least[0] if least else value)
-            check((stated.value, stated.term, stated.least) == expected,
-                  f"costs.stated({cost!r}, {names}, {exponential}) = {stated}, expected "
-                  f"{expected}")
-        except costs.CostError as error:
-            check(False, f"costs.stated({cost!r}, {names}, {exponential}): {error}")
-    for cost, names, exponential in UNREADABLE:
-        try:
-            stated = costs.stated(cost, names, exponential)
-            check(False, f"costs.stated({cost!r}, {names}, {exponential}) = {stated}, expected "
-                         f"a CostError")
-        except costs.CostError:
-            pass
-
-
 def cubic(sizes, noise=()):
     return [(size, 1e-6 * size ** 3 * (1 + (noise[i] if noise else 0)))
             for i, size in enumerate(sizes)]
+
+
+def linear(sizes, fixed):
+    return [(size, fixed + 1e-6 * size) for size in sizes]
 
 
 FITS = [  # points, floor, exponential, stated (or the least and the most of a bound), verdict
@@ -204,6 +148,13 @@ FITS = [  # points, floor, exponential, stated (or the least and the most of a b
     (cubic([16, 32, 64, 128]), 0.01, False, (1, 3), "yes"),
     ([(size, 1e-3 * size) for size in (16, 32, 64, 128)], 0.01, False, (1, 3), "yes"),
     ([(size, 1e-9 * size ** 4) for size in (128, 256, 512)], 0.01, False, (1, 3), "NO"),
+    # A fixed part that outweighs the growing one at the small sizes (reading many grids): taken
+    # off, the growth still shows; where it outweighs it at every size, no exponent is claimed,
+    # and that agrees only with a time that does not grow.
+    (linear([2 ** k for k in range(10, 21)], 0.05), 0.01, False, 1, "yes"),
+    (linear([2 ** k for k in range(10, 21)], 0.05), 0.01, False, 0, "NO"),
+    (linear([2 ** k for k in range(10, 15)], 0.5), 0.01, False, 1, fitting.FIXED_DOMINATES),
+    (linear([2 ** k for k in range(10, 15)], 0.5), 0.01, False, 0, "yes"),
 ]
 
 
@@ -218,7 +169,6 @@ def check_fits():
 
 def main():
     build = sys.argv[1]
-    check_stated_costs()
     check_fits()
     check_refusals(build)
     check_tally(build)

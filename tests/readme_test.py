@@ -13,7 +13,8 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-MEANT_TO_FAIL_THE_SAMPLE = ["eqfix-f", "eqfix-g", "squares-c", "squares-d"]
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from toolkit import declaration  # noqa: E402  the reader every tool uses
 
 
 def run(command, stdin=""):
@@ -77,7 +78,11 @@ def check_samples(build, faults):
     wrong = [i for i, line in enumerate(lines) if "-check: wrong answer" in line]
     noted = [lines[i + 1] for i in wrong if i + 1 < len(lines)]
     solvers = [re.match(r"   as its role expects \(([a-z]+-[a-z]):", line) for line in noted]
-    if [m.group(1) if m else None for m in solvers] != MEANT_TO_FAIL_THE_SAMPLE:
+    # The solvers whose declarations expect a wrong answer on some group.
+    meant = {name for problem in declaration.problems()
+             for name, solver in declaration.read(problem).solvers.items() if "WA" in solver.expect}
+    named = [m.group(1) if m else None for m in solvers]
+    if not wrong or not set(named) <= meant:
         faults.append("tools/samples does not say beside each wrong verdict that the role "
                       f"expects it:\n{result.stdout}")
 

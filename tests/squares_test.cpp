@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/run_program.h"
 #include "squares/squares_gen.h"
+#include "support/run_program.h"
 
 namespace {
 

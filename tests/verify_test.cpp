@@ -64,8 +64,8 @@ int check(const std::string& folder, const std::string& input, const std::string
 }
 
 TEST(Verify, RefusesBadOptionsWithStatus2AndOneLine) {
-  const std::vector<std::vector<std::string>> cases = {{"--tests", "0"},
-                                                       {"--tests", "-1"},
+  const std::vector<std::vector<std::string>> cases = {{"--files", "0"},
+                                                       {"--files", "-1"},
                                                        {"--time-limit", "0"},
                                                        {"--time-limit", "nan"},
                                                        {"nosuch"},
@@ -89,7 +89,7 @@ TEST(Verify, NamesProgramsNotBuiltWithAStatusOfTheirOwn) {
 // rings: fast programs, plain group names, and rings-d meant to fail the chords group.
 TEST(Verify, KeepsEveryTestAndShrinksOneThatRingsDFails) {
   std::string keep = freshFolder();
-  RunResult run = verify({"rings", "--tests", "1", "--keep", keep, "--build", kBuild});
+  RunResult run = verify({"rings", "--files", "1", "--keep", keep, "--build", kBuild});
   ASSERT_EQ(run.status, 0) << run.out << run.err;
   for (const char* group : {"generated", "structured", "chords"}) {
     std::string base = keep + "/rings/" + group + "/01";
@@ -121,37 +121,49 @@ TEST(Verify, KeepsEveryTestAndShrinksOneThatRingsDFails) {
 
 bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-// A folder holding an earlier run's tests is refused, so two test sets never mix; --force empties
-// it first, but only of what --keep writes.
-TEST(Verify, RefusesAKeepFolderHoldingFilesUnlessForced) {
+// A folder holding anything is refused, so two test sets never mix. --force removes only what the
+// marker of an earlier run says that run wrote, and only for the problems of this run: a folder
+// without that marker, or holding anything else, is refused and left as it is.
+TEST(Verify, RefusesAKeepFolderHoldingFilesUnlessAnEarlierRunWroteThem) {
   std::string keep = freshFolder();
   ASSERT_EQ(mkdir((keep + "/rings").c_str(), 0755), 0);
-  writeFile(keep + "/rings/05.in", "from an earlier run\n");
-  const std::vector<std::string> run = {"rings",  "--tests", "1",       "--no-shrink",
+  writeFile(keep + "/rings/05.in", "not from a run of verify\n");
+  const std::vector<std::string> run = {"rings",  "--files", "1",       "--no-shrink",
                                         "--keep", keep,      "--build", kBuild};
-  RunResult refused = verify(run);
-  EXPECT_EQ(refused.status, 2) << refused.out << refused.err;
-  EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
-  EXPECT_TRUE(exists(keep + "/rings/05.in"));
-
   std::vector<std::string> forced = run;
   forced.push_back("--force");
-  RunResult emptied = verify(forced);
-  EXPECT_EQ(emptied.status, 0) << emptied.out << emptied.err;
-  EXPECT_FALSE(exists(keep + "/rings/05.in"));
-  EXPECT_TRUE(exists(keep + "/rings/chords/01.in"));
+  for (const std::vector<std::string>& args : {run, forced}) {
+    RunResult refused = verify(args);
+    EXPECT_EQ(refused.status, 2) << refused.out << refused.err;
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+    EXPECT_TRUE(exists(keep + "/rings/05.in"));
+  }
 
-  writeFile(keep + "/notes", "not a test\n");
-  RunResult other = verify(forced);
+  std::string written = freshFolder();
+  std::vector<std::string> tally = {"tally",  "--files", "1",       "--no-shrink",
+                                    "--keep", written,   "--build", kBuild};
+  ASSERT_EQ(verify(tally).status, 0);
+  std::vector<std::string> rings = {"rings",  "--files", "1",       "--no-shrink",
+                                    "--keep", written,   "--build", kBuild};
+  EXPECT_EQ(verify(rings).status, 2) << "a folder holding an earlier run's tests, no --force";
+  rings.push_back("--force");
+  RunResult again = verify(rings);
+  EXPECT_EQ(again.status, 0) << again.out << again.err;
+  EXPECT_TRUE(exists(written + "/rings/chords/01.in"));
+  EXPECT_TRUE(exists(written + "/tally/large/01.in")) << "another problem's tests stay";
+  EXPECT_EQ(verify(rings).status, 0) << "the marker now names rings too";
+
+  writeFile(written + "/notes", "not a test\n");
+  RunResult other = verify(rings);
   EXPECT_EQ(other.status, 2) << other.out << other.err;
-  EXPECT_TRUE(exists(keep + "/notes"));
-  EXPECT_TRUE(exists(keep + "/rings/chords/01.in"));
+  EXPECT_TRUE(exists(written + "/notes"));
+  EXPECT_TRUE(exists(written + "/rings/chords/01.in"));
 }
 
 // A line per group on standard error with --progress; nothing there without it, since the tests'
 // standard error is not a terminal.
 TEST(Verify, ReportsEachGroupOnStandardErrorWhenAsked) {
-  const std::vector<std::string> run = {"rings", "--tests", "1", "--no-shrink", "--build", kBuild};
+  const std::vector<std::string> run = {"rings", "--files", "1", "--no-shrink", "--build", kBuild};
   RunResult quiet = verify(run);
   EXPECT_EQ(quiet.status, 0) << quiet.err;
   EXPECT_EQ(quiet.err, "");
@@ -185,7 +197,7 @@ TEST(Verify, ShowsAJudgeErrorAsTheJurysFault) {
   writeFile(build + "/bin/tally-b", "#!/bin/sh\necho not a count\n");
   ASSERT_EQ(chmod((build + "/bin/tally-b").c_str(), 0755), 0);
 
-  RunResult run = verify({"tally", "--tests", "1", "--build", build});
+  RunResult run = verify({"tally", "--files", "1", "--build", build});
   EXPECT_EQ(run.status, 4) << run.out << run.err;
   EXPECT_NE(run.out.find("JE 1"), std::string::npos) << run.out;
   EXPECT_NE(lineStarting(run.out, "JUDGE ERROR (the jury's fault, not tally-c's)"), "") << run.out;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "eqfix/eqfix_gen.h"
 #include "support/run_program.h"
 #include "support/text.h"
-#include "eqfix/eqfix_gen.h"
 
 using eqfix_gen::EqfixRecord;
 using eqfix_gen::inputOf;

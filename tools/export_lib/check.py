@@ -5,7 +5,7 @@ judge's line; the validator run on every input and on inputs made invalid, the c
 answer and on junk answers, each beside its project twin (build/bin), which must agree; then every
 submission judged on the data in order (sample first, stopping at the first failing test) under
 the time limit the format derives from the slowest accepted run. One line per submission; a
-problem for a submission in the wrong folder, a disagreement, or a run within a factor of 2 of the
+fault for a submission in the wrong folder, a disagreement, or a run within a factor of 2 of the
 limit (above half the limit, or TLE below twice the judge's 2 x limit)."""
 
 import glob
@@ -17,8 +17,10 @@ import subprocess
 import tempfile
 from dataclasses import dataclass
 
-from .config import VERDICT_FOLDERS
-from .judge import CompileError, compile_all, execute
+from toolkit.declaration import VERDICT_FOLDERS
+from toolkit.programs import execute
+
+from .judge import CompileError, compile_all
 
 FILE_NAME = re.compile(r"^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$")
 PROBLEM_NAME = re.compile(r"^[a-z0-9]+$")
@@ -27,8 +29,7 @@ YAML_KEYS = {"problem_format_version", "type", "name", "uuid", "author", "source
              "keywords"}
 TESTDATA_KEYS = {"on_reject", "grading", "grader_flags", "input_validator_flags",
                  "output_validator_flags", "accept_score", "reject_score", "range"}
-VERDICT_OF_FOLDER = {"accepted": "AC", "wrong_answer": "WA", "time_limit_exceeded": "TLE",
-                     "run_time_error": "RTE"}
+VERDICT_OF_FOLDER = {folder: verdict for verdict, folder in VERDICT_FOLDERS.items()}
 ACCEPTED, WRONG = 42, 43
 MULTIPLIER, SAFETY_MARGIN = 5, 2
 UNLIMITED_SECONDS = 60     # accepted submissions run first, before the limit is known
@@ -59,7 +60,7 @@ def invalid_inputs(data):
 
 
 @dataclass
-class Test:
+class PackageTest:
     name: str       # sample/01, secret/01-group/02
     input: str
     answer: str
@@ -78,25 +79,25 @@ class Outcome:
 
 
 class Report:
-    """The problems found; the first few of each problem folder are printed as they are found."""
+    """The faults found; the first few of each problem folder are printed as they are found."""
     SHOWN = 12
 
     def __init__(self):
-        self.problems = []
+        self.faults = []
         self.in_folder = 0
 
     def start_folder(self):
         self.in_folder = 0
 
-    def problem(self, text):
-        self.problems.append(text)
+    def fault(self, text):
+        self.faults.append(text)
         self.in_folder += 1
         if self.in_folder <= self.SHOWN:
-            print(f"  PROBLEM: {text}", flush=True)
+            print(f"  FAULT: {text}", flush=True)
 
     def end_folder(self):
         if self.in_folder > self.SHOWN:
-            print(f"  ... and {self.in_folder - self.SHOWN} more problems", flush=True)
+            print(f"  ... and {self.in_folder - self.SHOWN} more faults", flush=True)
 
 
 def read_text(path):
@@ -125,58 +126,58 @@ def simple_yaml(path):
 def check_layout(folder, report):
     problem = os.path.basename(folder.rstrip(os.sep))
     if not PROBLEM_NAME.match(problem):
-        report.problem(f"the problem folder name {problem!r} breaks ^[a-z0-9]+$")
+        report.fault(f"the problem folder name {problem!r} breaks ^[a-z0-9]+$")
     for here, folders, files in os.walk(folder):
         for name in folders + files:
             if not FILE_NAME.match(name):
-                report.problem(f"{os.path.join(here, name)}: the name breaks the format's rule")
+                report.fault(f"{os.path.join(here, name)}: the name breaks the format's rule")
     meta = simple_yaml(os.path.join(folder, "problem.yaml"))
     for key in meta:
         if key.split(".")[0] not in YAML_KEYS or key == "limits.time_limit":
-            report.problem(f"problem.yaml: key {key} is not in the legacy format")
+            report.fault(f"problem.yaml: key {key} is not in the legacy format")
     if meta.get("license") in (None, "unknown") or not (meta.get("author") or
                                                         meta.get("rights_owner")):
-        report.problem("problem.yaml: a licence and an author or rights owner are needed")
+        report.fault("problem.yaml: a licence and an author or rights owner are needed")
     statement = os.path.join(folder, "problem_statement", "problem.en.tex")
     named = re.search(r"\\problemname\{([^}]*)\}", read_text(statement)) \
         if os.path.isfile(statement) else None
     if not named:
-        report.problem("problem_statement/problem.en.tex with \\problemname{...} is missing")
+        report.fault("problem_statement/problem.en.tex with \\problemname{...} is missing")
     elif named.group(1) != meta.get("name"):
-        report.problem(f"the statement names the problem {named.group(1)!r}, problem.yaml "
+        report.fault(f"the statement names the problem {named.group(1)!r}, problem.yaml "
                        f"{meta.get('name')!r}")
     data = os.path.join(folder, "data")
     if sorted(os.listdir(data)) != ["sample", "secret"]:
-        report.problem(f"data/ holds {sorted(os.listdir(data))}, not just sample and secret")
+        report.fault(f"data/ holds {sorted(os.listdir(data))}, not just sample and secret")
     inputs = {}
     for path in glob.glob(os.path.join(data, "**", "*.in"), recursive=True):
         with open(path, "rb") as file:
             content = file.read()
         if content in inputs:
-            report.problem(f"{path} is the same as {inputs[content]}")
+            report.fault(f"{path} is the same as {inputs[content]}")
         inputs[content] = path
     for path in glob.glob(os.path.join(data, "**", "*.*"), recursive=True):
         if path.endswith((".in", ".ans", ".desc")):
             with open(path, "rb") as file:
                 content = file.read()
             if b"\r" in content or not content.endswith(b"\n"):
-                report.problem(f"{path}: a carriage return, or no final newline")
+                report.fault(f"{path}: a carriage return, or no final newline")
             try:
                 content.decode("utf-8")
             except UnicodeDecodeError:
-                report.problem(f"{path} is not UTF-8")
+                report.fault(f"{path} is not UTF-8")
         if path.endswith(".in") and not os.path.exists(path[:-3] + ".ans"):
-            report.problem(f"{path} has no .ans")
+            report.fault(f"{path} has no .ans")
         if path.endswith(".ans") and not os.path.exists(path[:-4] + ".in"):
-            report.problem(f"{path} has no .in")
+            report.fault(f"{path} has no .in")
         if path.endswith("testdata.yaml"):
             for key in simple_yaml(path):
                 if key not in TESTDATA_KEYS:
-                    report.problem(f"{path}: key {key} is not allowed")
+                    report.fault(f"{path}: key {key} is not allowed")
     if len(os.listdir(os.path.join(folder, "output_validators"))) != 1:
-        report.problem("output_validators/ must hold exactly one program")
+        report.fault("output_validators/ must hold exactly one program")
     if not os.listdir(os.path.join(folder, "submissions", "accepted")):
-        report.problem("no accepted submission")
+        report.fault("no accepted submission")
     return meta
 
 
@@ -191,7 +192,7 @@ def read_tests(folder):
             flags = simple_yaml(flags_file).get("input_validator_flags", "").split() \
                 if os.path.exists(flags_file) else []
             name = os.path.relpath(path, os.path.join(folder, "data"))[:-3]
-            tests.append(Test(name, path, path[:-3] + ".ans", flags))
+            tests.append(PackageTest(name, path, path[:-3] + ".ans", flags))
     return tests
 
 
@@ -216,9 +217,9 @@ def check_validator(executable, twin, tests, scratch, report):
             probes += 1
             what = "the test" if valid else "an invalid variant of the test"
             if exported not in (ACCEPTED, WRONG) or (exported == ACCEPTED) != valid:
-                report.problem(f"validator: {what} {test.name} got status {exported}")
+                report.fault(f"validator: {what} {test.name} got status {exported}")
             if (exported == ACCEPTED) != (project == 0):
-                report.problem(f"validator: {what} {test.name}: status {exported} here, "
+                report.fault(f"validator: {what} {test.name}: status {exported} here, "
                                f"{project} from the project's validator")
     return probes
 
@@ -243,10 +244,10 @@ def judged(executable, twin, test, answer_path, scratch, report):
     status, message = run_checker(executable, test, answer_path, scratch)
     project = twin_verdict(twin, test, answer_path)
     if status not in (ACCEPTED, WRONG):
-        report.problem(f"checker: judge error (status {status}) on {test.name}: {message}")
+        report.fault(f"checker: judge error (status {status}) on {test.name}: {message}")
         return "JE"
     if (status == ACCEPTED) != (project == 0):
-        report.problem(f"checker: {test.name}: status {status} here, {project} from the "
+        report.fault(f"checker: {test.name}: status {status} here, {project} from the "
                        f"project's checker")
     return "AC" if status == ACCEPTED else "WA"
 
@@ -255,7 +256,7 @@ def check_checker(executable, twin, tests, scratch, report):
     junk_path, runs = os.path.join(scratch, "junk.out"), 0
     for test in tests:
         if judged(executable, twin, test, test.answer, scratch, report) != "AC":
-            report.problem(f"checker: the answer of {test.name} is not accepted")
+            report.fault(f"checker: the answer of {test.name} is not accepted")
         with open(test.answer, "rb") as file:
             expected = file.read().split()
         for junk in junk_answers():
@@ -265,7 +266,7 @@ def check_checker(executable, twin, tests, scratch, report):
                 file.write(junk)
             runs += 1
             if judged(executable, twin, test, junk_path, scratch, report) != "WA":
-                report.problem(f"checker: the junk answer {junk[:20]!r} is not rejected on "
+                report.fault(f"checker: the junk answer {junk[:20]!r} is not rejected on "
                                f"{test.name}")
     return runs
 
@@ -281,7 +282,7 @@ def judge_submission(name, executable, checker, twin, tests, limits, scratch, re
         run = execute([executable], test.input, out, cap, memory)
         times.append((run.seconds, test.name))
         if run.wall_stopped:
-            report.problem(f"{name} was stopped on wall time after "
+            report.fault(f"{name} was stopped on wall time after "
                            f"{run.seconds:.2f} s of CPU on {test.name}: the machine is too busy "
                            f"to time it")
         if run.seconds > tle_from:
@@ -312,11 +313,11 @@ def check_problem(folder, build, cache, jobs, report):
     checker = glob.glob(os.path.join(folder, "output_validators", "*"))
     submissions = {path: os.path.basename(os.path.dirname(path))
                    for path in sorted(glob.glob(os.path.join(folder, "submissions", "*", "*")))
-                   if os.path.basename(os.path.dirname(path)) in VERDICT_FOLDERS}
+                   if os.path.basename(os.path.dirname(path)) in VERDICT_OF_FOLDER}
     compiled = compile_all(validator + checker + list(submissions), cache, jobs)
     for entry, result in compiled.items():
         if isinstance(result, CompileError):
-            report.problem(str(result))
+            report.fault(str(result))
     if any(isinstance(r, CompileError) for r in compiled.values()):
         return
     twin = {kind: os.path.join(build, "bin", f"{problem}-{kind}") for kind in ("validate", "check")}
@@ -381,14 +382,14 @@ def print_outcomes(outcomes, submissions, limit, report):
     cap = TLE_RUN_FACTOR * SAFETY_MARGIN * limit
     rows = [["folder", "submission", "verdict", "first failing test", "slowest CPU"]]
     for path, outcome in sorted(outcomes.items(), key=lambda item: (
-            VERDICT_FOLDERS.index(submissions[item[0]]), item[0])):
+            list(VERDICT_OF_FOLDER).index(submissions[item[0]]), item[0])):
         name, folder = os.path.basename(path), submissions[path]
         rows.append([folder, name, outcome.verdict, outcome.failing or "-",
                      shown_time(outcome, cap)])
         if outcome.verdict != VERDICT_OF_FOLDER[folder]:
-            report.problem(f"{name} lies in {folder} but gets {outcome.verdict}")
+            report.fault(f"{name} lies in {folder} but gets {outcome.verdict}")
         for text in close_runs(outcome, limit):
-            report.problem(f"{name} {text}")
+            report.fault(f"{name} {text}")
     widths = [max(len(row[i]) for row in rows) for i in range(len(rows[0]))]
     for row in rows:
         print("  " + "  ".join(cell.ljust(w) for cell, w in zip(row, widths)).rstrip())
@@ -402,14 +403,14 @@ def print_outcomes(outcomes, submissions, limit, report):
 
 
 def check_packages(out, build, cache, jobs):
-    """Checks every problem folder in out; returns the number of problems found."""
+    """Checks every problem folder in out; returns the number of faults found."""
     report = Report()
     folders = sorted(p for p in glob.glob(os.path.join(out, "*")) if os.path.isdir(p))
     if not folders:
-        report.problem(f"{out} holds no problem folder")
+        report.fault(f"{out} holds no problem folder")
     for folder in folders:
         report.start_folder()
         check_problem(folder, build, cache, jobs, report)
         report.end_folder()
-    print(f"{len(report.problems)} problems")
-    return len(report.problems)
+    print(f"{len(report.faults)} faults")
+    return len(report.faults)

@@ -7,13 +7,12 @@ import os
 import shutil
 import zipfile
 
-from .amalgamate import ROOT, amalgamation
-from .config import VERDICT_FOLDERS, shell_words
-from .data import all_tests, solver_roles
+from toolkit.declaration import ROOT, VERDICT_FOLDERS, shell_words
+
+from .amalgamate import amalgamation
+from .data import all_tests
 
 LICENSE = "cc by-sa"
-# Programs that are part of a problem but neither judge nor get judged.
-GENERATORS = {"rings": ["rings-testmaker"]}
 
 
 def write(path, text, mode="w"):
@@ -26,12 +25,14 @@ def owner(problem):
     return f"{problem} package authors"
 
 
-def problem_yaml(config):
-    lines = [f"name: {config.name}", f"uuid: {config.uuid}", f"author: {owner(config.problem)}",
-             f"rights_owner: {owner(config.problem)}", f"license: {LICENSE}",
+def problem_yaml(problem):
+    lines = [f"name: {problem.title}", f"uuid: {problem.uuid}", f"author: {owner(problem.name)}",
+             f"rights_owner: {owner(problem.name)}", f"license: {LICENSE}",
              "validation: custom"]
-    if config.output_mib:
-        lines += ["limits:", f"  output: {config.output_mib}"]
+    limits = [f"  memory: {problem.memory_mib}"] if problem.memory_mib else []
+    limits += [f"  output: {problem.output_mib}"] if problem.output_mib else []
+    if limits:
+        lines += ["limits:", *limits]
     return "\n".join(lines) + "\n"
 
 
@@ -53,35 +54,37 @@ def source(problem, program):
     return os.path.join(ROOT, problem, program + ".cpp")
 
 
-def write_programs(folder, config):
-    problem = config.problem
+def write_programs(folder, declared):
+    problem = declared.name
     for role, program in (("input_validators", "validate"), ("output_validators", "check")):
         name = f"{problem}-{program}"
         kind = "validator" if program == "validate" else "checker"
         write(os.path.join(folder, role, f"{problem}_{kind}", name + ".cpp"),
               amalgamation(source(problem, name), name, protocol=True))
-    for solver, verdict in config.submissions.items():
-        write(os.path.join(folder, "submissions", verdict, solver + ".cpp"),
-              amalgamation(source(problem, solver), solver, protocol=False))
+    for solver in declared.solvers.values():
+        write(os.path.join(folder, "submissions", VERDICT_FOLDERS[solver.verdict],
+                           solver.name + ".cpp"),
+              amalgamation(source(problem, solver.name), solver.name, protocol=False))
 
 
-def readme(config, tests, roles):
-    problem = config.problem
-    groups = "\n".join(f"  - `{g.name}/` ({g.files} tests): {g.why}." for g in config.groups)
+def readme(declared, tests):
+    problem = declared.name
+    groups = "\n".join(f"  - `{g.name}/` ({g.files} files): {g.why}."
+                       for g in declared.groups_for("package"))
+    verdicts = [solver.verdict for solver in declared.solvers.values()]
     by_folder = "\n".join(
         f"  - `{folder}/`:\n" + "\n".join(
-            f"    - `{solver}.cpp`: {roles[solver]}" for solver, f in config.submissions.items()
-            if f == folder)
-        for folder in VERDICT_FOLDERS if folder in config.submissions.values())
-    generators = "".join(
-        f"- `{generator}`, a test generator and no solution, is no submission; the tests of "
-        f"`data/secret/` that it wrote are there as it wrote them.\n"
-        for generator in GENERATORS.get(problem, []))
-    note = f"- {config.note}\n" if config.note else ""
+            f"    - `{solver.name}.cpp`: {solver.role}" for solver in declared.solvers.values()
+            if solver.verdict == verdict)
+        for verdict, folder in VERDICT_FOLDERS.items() if verdict in verdicts)
+    named = " and ".join(f"`{generator}`" for generator in declared.generators)
+    generators = (f"- The tests of `data/secret/` were drawn by {named} of the repository, "
+                  f"test generators and no solutions, so no submissions.\n")
+    note = f"- {declared.note}\n" if declared.note else ""
     largest = max(len(test.answer.encode()) for test in tests)
-    output = (f", output limit {config.output_mib} MiB (the largest answer has {largest} bytes)"
-              if config.output_mib else "")
-    return f"""# {config.name} ({problem}): a judge's package
+    output = (f", output limit {declared.output_mib} MiB (the largest answer has {largest} bytes)"
+              if declared.output_mib else "")
+    return f"""# {declared.title} ({problem}): a judge's package
 
 Made by `tools/export` from the `{problem}/` folder of the contest problem package. Every program
 here is one self-contained C++ source (the program with the project headers it includes written in
@@ -91,7 +94,7 @@ place), which compiles alone with `g++ -g -O2 -std=gnu++23 -static`.
 
 - `problem.yaml`: name, fixed uuid, licence {LICENSE}, custom output validation{output}.
 - `problem_statement/problem.en.tex`: the statement, with the limits every test keeps to
-  (as the validator's options: `{shell_words(config.limits)}`).
+  (as the validator's options: `{shell_words(declared.limits)}`).
 - `data/sample/`: the statement's sample.
 - `data/secret/`: {len(tests) - 1} tests in groups that sort in the order a judge meets them; each
   `.desc` says why a test is there, each group's `testdata.yaml` gives the validator the group's
@@ -125,16 +128,15 @@ factor of 2 of the limit.
 """
 
 
-def export_problem(config, build, out):
-    folder = os.path.join(out, config.problem)
-    tests = all_tests(config, build)
-    roles = solver_roles(config.problem)
-    write(os.path.join(folder, "problem.yaml"), problem_yaml(config))
-    shutil.copyfile(os.path.join(ROOT, config.problem, "statement.tex"),
+def export_problem(declared, build, out):
+    folder = os.path.join(out, declared.name)
+    tests = all_tests(declared, build)
+    write(os.path.join(folder, "problem.yaml"), problem_yaml(declared))
+    shutil.copyfile(os.path.join(ROOT, declared.name, "statement.tex"),
                     os.path.join(make_folder(folder, "problem_statement"), "problem.en.tex"))
     write_data(folder, tests)
-    write_programs(folder, config)
-    write(os.path.join(folder, "README.md"), readme(config, tests, roles))
+    write_programs(folder, declared)
+    write(os.path.join(folder, "README.md"), readme(declared, tests))
     return folder, tests
 
 

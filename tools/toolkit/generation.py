@@ -1,71 +1,48 @@
-"""Tests drawn by each problem's generator (build/tools/<problem>-gen), from a group's settings
-in its roles file, and the group's ranges as options of the problem's validator."""
+"""Tests drawn by each problem's generators (build/bin), from a group's settings as the problem's
+declaration maps them to the generator's options."""
 
+from toolkit.declaration import kind_words
 from toolkit.programs import output_of
-from toolkit.roles import PROBLEMS
-
-# The programs each problem's tests are drawn by.
-GENERATOR_PROGRAMS = {problem: [problem + "-gen"] for problem in PROBLEMS}
-GENERATOR_PROGRAMS["rings"].append("rings-testmaker")
-
-# Group settings that the generator takes, as the names of its options.
-GENERATOR_OPTIONS = {
-    "eqfix": {"t": "t", "n": "n", "k": "k", "p": "p", "kind": "kind"},
-    "tally": {"counts": "n", "steps": "steps"},
-    "squares": {"grids": "T", "sides": "sides", "order": "order"},
-}
 
 
-def draw(rng, group, key):
-    return rng.randint(*group.span(key))
+def generated(build, generator, rng, options):
+    """An input from a generator of the `--seed=S` kind; the seed drawn from rng."""
+    return output_of(build, generator, [f"--seed={rng.getrandbits(63)}", *options])
 
 
-def generated(build, problem, rng, options):
-    """An input from the problem's generator; options as PROBLEM-gen --help lists them, the seed
-    drawn from rng."""
-    return output_of(build, problem + "-gen", [f"--seed={rng.getrandbits(63)}", *options])
+def testmaker_input(build, rng, group):
+    """A test of rings-testmaker, whose command line is its own: C, n and the order flag, then a
+    seed word."""
+    c = rng.randint(*group.span("C"))
+    n = min(rng.randint(*group.span("n")), 4 * c * c)  # rings 1 to C hold at most 4·C² passages
+    return output_of(build, "rings-testmaker",
+                     [str(c), str(n), str(rng.randint(0, 1)), str(rng.random())])
 
 
-def rings_input(rng, group, build):
-    kind = group.settings["kind"]
-    if kind == "testmaker":
-        c = draw(rng, group, "C")
-        n = min(draw(rng, group, "n"), 4 * c * c)  # rings 1 to C hold at most 4·C² passages
-        return output_of(build, "rings-testmaker",
-                         [str(c), str(n), str(rng.randint(0, 1)), str(rng.random())])
-    options = [f"--C={group.settings['C']}"]
-    if kind == "structured":
-        return generated(build, "rings", rng, options + [f"--n={group.settings['passages']}"])
-    return generated(build, "rings", rng, options + ["--facing"])  # chords
+def one_input(problem, rng, group, build, tests):
+    if group.settings.get("kind") == "testmaker":
+        return testmaker_input(build, rng, group)
+    options = []
+    for key in problem.bounds:
+        if key == "tests":
+            if problem.tests_option:
+                options.append(f"{problem.tests_option}={tests}")
+        elif key in group.settings and problem.settings[key].option:
+            options.append(f"{problem.settings[key].option}={group.settings[key]}")
+    options += kind_words(problem, group, "generate")
+    return generated(build, problem.generators[0], rng, options)
+
+
+def joined_input(texts):
+    """Inputs that begin with their number of tests, joined into one input."""
+    bodies = [text.split("\n", 1) for text in texts]
+    count = sum(int(head) for head, _ in bodies)
+    return f"{count}\n" + "".join(body for _, body in bodies)
 
 
 def make_input(problem, rng, group, build):
-    if problem == "rings":
-        return rings_input(rng, group, build)
-    options = [f"--{option}={group.settings[key]}"
-               for key, option in GENERATOR_OPTIONS[problem].items() if key in group.settings]
-    return generated(build, problem, rng, options)
-
-
-# Group settings that bound input values, as the names of those values in PROBLEM-validate.
-BOUNDED_VALUES = {
-    "eqfix": {"n": ["n"], "k": ["k"], "p": ["p"], "t": ["t"]},
-    "rings": {"C": ["C"], "n": ["n"], "passages": ["n"]},
-    "tally": {"counts": ["n"]},
-    "squares": {"grids": ["T"], "sides": ["n", "m"]},
-}
-
-
-def validator_options(problem, group):
-    """The group's ranges as options of PROBLEM-validate, with what the generator itself fixes."""
-    options = [f"--{name}={group.settings[key]}"
-               for key, names in BOUNDED_VALUES[problem].items() if key in group.settings
-               for name in names]
-    kind = group.settings.get("kind")
-    if problem == "eqfix":
-        options.append("--T=1")  # one test per input
-    elif kind == "testmaker":
-        options.append("--generated")
-    elif kind == "chords":
-        options.append("--n=0")
-    return options
+    """One input of the group: the generator draws its tests itself where it takes their number,
+    otherwise the input joins one-test draws."""
+    if problem.tests_option or group.tests == 1:
+        return one_input(problem, rng, group, build, group.tests)
+    return joined_input([one_input(problem, rng, group, build, 1) for _ in range(group.tests)])

@@ -4,15 +4,13 @@ runs that make a test."""
 import subprocess
 from dataclasses import dataclass
 
-from toolkit.programs import FAULTY_PACKAGE, Stop, execute, first_line, program_path, shown_path
-from toolkit.roles import Group
-
-# JE, a judge error: the checker found the input or the expected answer faulty, the jury's fault.
-VERDICTS = ["OK", "WA", "TLE", "RE", "JE"]
+from toolkit.declaration import Group
+from toolkit.programs import execute, first_line, program_path, shown_path
+from toolkit.stop import FAULTY, Stop
 
 
 @dataclass
-class Test:
+class GeneratedTest:
     problem: str
     group: Group
     number: int
@@ -32,21 +30,21 @@ class Test:
 class Run:
     verdict: str
     seconds: float
-    test: Test
+    test: GeneratedTest
     stopped: bool = False    # still running at twice the limit
-    crashed: bool = False    # RE: a signal or a report other than a one-line stop
+    crashed: bool = False    # RTE: a signal or a report other than a one-line stop
     sensitive: bool = False  # TLE that was accepted within twice the limit
-    message: str = ""        # RE: first stderr line; JE: the checker's message
+    message: str = ""        # RTE: first stderr line; JE: the checker's message
 
 
 def run_error(execution, test):
     # A deliberate stop is status 1 with one line `program: message`; anything else is a crash.
     if execution.status < 0:
-        return Run("RE", execution.seconds, test, crashed=True,
+        return Run("RTE", execution.seconds, test, crashed=True,
                    message=f"killed by signal {-execution.status}")
     lines = execution.stderr.strip().split("\n")
     stop = execution.status == 1 and len(lines) == 1 and lines[0]
-    return Run("RE", execution.seconds, test, crashed=not stop,
+    return Run("RTE", execution.seconds, test, crashed=not stop,
                message=f"status {execution.status}: {first_line(execution.stderr)}")
 
 
@@ -56,9 +54,9 @@ def judge(build, test, answer):
     result = subprocess.run([program_path(build, test.problem + "-check"), *files],
                             capture_output=True, text=True)
     message = first_line(result.stdout + result.stderr)
-    verdict = {0: "OK", 1: "WA", 2: "WA", 3: "JE"}.get(result.returncode)
+    verdict = {0: "AC", 1: "WA", 2: "WA", 3: "JE"}.get(result.returncode)
     if verdict is None:
-        raise Stop(FAULTY_PACKAGE, f"{test.problem}-check failed with status {result.returncode} "
+        raise Stop(FAULTY, f"{test.problem}-check failed with status {result.returncode} "
                                    f"on {test.label}: {message}")
     return verdict, message
 
@@ -66,15 +64,15 @@ def judge(build, test, answer):
 def solve(args, solver, test):
     """The verdict of one solver run; it may go on to twice the limit, to tell a close TLE."""
     answer = f"{test.scratch}.{solver}.out"
-    execution = execute(program_path(args.build, solver), [], test.base + ".in", answer,
+    execution = execute([program_path(args.build, solver)], test.base + ".in", answer,
                         2 * args.time_limit)
-    if execution.status is None:
+    if execution.cpu_stopped or execution.wall_stopped:
         return Run("TLE", execution.seconds, test, stopped=True)
     if execution.status != 0 and execution.seconds <= args.time_limit:
         return run_error(execution, test)
-    verdict, message = judge(args.build, test, answer) if execution.status == 0 else ("RE", "")
+    verdict, message = judge(args.build, test, answer) if execution.status == 0 else ("RTE", "")
     if execution.seconds > args.time_limit:
-        return Run("TLE", execution.seconds, test, sensitive=verdict == "OK")
+        return Run("TLE", execution.seconds, test, sensitive=verdict == "AC")
     return Run(verdict, execution.seconds, test, message=message)
 
 
@@ -84,16 +82,16 @@ def validate(build, problem, input_path, options):
         result = subprocess.run([program_path(build, problem + "-validate"), *options],
                                 stdin=stdin, capture_output=True, text=True)
     if result.returncode == 2:
-        raise Stop(FAULTY_PACKAGE, f"{problem}-validate refused the options {' '.join(options)}: "
+        raise Stop(FAULTY, f"{problem}-validate refused the options {' '.join(options)}: "
                                    f"{first_line(result.stderr)}")
     return None if result.returncode == 0 else first_line(result.stderr)
 
 
 def reference_answer(build, reference, input_path, answer_path, time_limit):
     """None when the reference answered within ten times the limit, else what went wrong."""
-    execution = execute(program_path(build, reference), [], input_path, answer_path,
+    execution = execute([program_path(build, reference)], input_path, answer_path,
                         10 * time_limit)
-    if execution.status is None:
+    if execution.cpu_stopped or execution.wall_stopped:
         return f"no answer within {10 * time_limit:g} s"
     if execution.status != 0:
         return run_error(execution, None).message

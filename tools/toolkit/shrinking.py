@@ -175,7 +175,7 @@ def smallest_failing_test(args, solver, run, passing):
             return False
         if solve(args, solver, test).verdict != "WA":
             return False
-        if any(solve(args, other, test).verdict != "OK" for other in passing):
+        if any(solve(args, other, test).verdict != "AC" for other in passing):
             return False
         with open(base + ".ans") as expected, open(f"{base}.{solver}.out") as received:
             outcome.update(input=text, expected=expected.read(), received=received.read())
@@ -190,16 +190,17 @@ def smallest_failing_test(args, solver, run, passing):
     return Proof(solver, run.test.group.name, passing, **outcome)
 
 
-def proofs(args, roles, results):
+def proofs(args, problem, results):
     """One smallest failing test per solver that is meant to fail a group and does."""
     found = []
+    expectations, groups = problem.expectations(), problem.groups_for("verify")
     for solver, per_group in results.items():
-        for index, (expectation, runs) in enumerate(zip(roles.expectations[solver], per_group)):
+        for index, (expectation, runs) in enumerate(zip(expectations[solver], per_group)):
             failing = [run for run in runs if run.verdict == "WA"]
             if expectation == "WA" and failing:
                 # The reference passes by definition: its answer is the expected one.
-                passing = [other for other, expected in roles.expectations.items()
-                           if expected[index] == "OK" and other != roles.groups[index].reference]
+                passing = [other for other, expected in expectations.items()
+                           if expected[index] == "AC" and other != groups[index].reference]
                 proof = next(filter(None, (smallest_failing_test(args, solver, run, passing)
                                            for run in failing)), None)
                 found += [proof] if proof else []

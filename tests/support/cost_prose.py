@@ -17,7 +17,7 @@ import os
 import re
 from dataclasses import dataclass
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # tests/support/..
 FIELD = re.compile(r"// ([A-Z][a-z ]*): ")
 SUPERSCRIPTS = {"²": 2, "³": 3}
 

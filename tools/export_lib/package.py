@@ -5,15 +5,20 @@ one amalgamated source, and a README for the person who uploads it."""
 
 import os
 import shutil
+import subprocess
+import sys
 import zipfile
 
 from .amalgamate import ROOT, amalgamation
 from .config import VERDICT_FOLDERS, shell_words
-from .data import all_tests, solver_roles
+from .data import DataError, all_tests, solver_roles
 
 LICENSE = "cc by-sa"
 # Programs that are part of a problem but neither judge nor get judged.
 GENERATORS = {"rings": ["rings-testmaker"]}
+# The statement's figures, each drawn from the problem's sample by a program of its folder at
+# export time, so that no drawing is kept in the repository beside the program that makes it.
+FIGURES = {"rings": {"sample.pdf": "rings-figure.py"}}
 
 
 def write(path, text, mode="w"):
@@ -49,6 +54,17 @@ def write_data(folder, tests):
         write(os.path.join(folder, "data", top, "testdata.yaml"), testdata_yaml(test.flags))
 
 
+def write_figures(problem, statement_folder):
+    for figure, program in FIGURES.get(problem, {}).items():
+        with open(os.path.join(ROOT, problem, "sample.in"), "rb") as sample, \
+                open(os.path.join(statement_folder, figure), "wb") as out:
+            drawn = subprocess.run([sys.executable, os.path.join(ROOT, problem, program)],
+                                   stdin=sample, stdout=out, stderr=subprocess.PIPE)
+        if drawn.returncode != 0:
+            raise DataError(f"{program} could not draw {figure} from the sample of {problem}: "
+                            f"{drawn.stderr.decode(errors='replace').strip()}")
+
+
 def source(problem, program):
     return os.path.join(ROOT, problem, program + ".cpp")
 
@@ -78,6 +94,10 @@ def readme(config, tests, roles):
         f"`data/secret/` that it wrote are there as it wrote them.\n"
         for generator in GENERATORS.get(problem, []))
     note = f"- {config.note}\n" if config.note else ""
+    figures = "".join(
+        f"- `problem_statement/{figure}`: the statement's figure, drawn from the sample by\n"
+        f"  `{program}` of the `{problem}/` folder.\n"
+        for figure, program in FIGURES.get(problem, {}).items())
     largest = max(len(test.answer.encode()) for test in tests)
     output = (f", output limit {config.output_mib} MiB (the largest answer has {largest} bytes)"
               if config.output_mib else "")
@@ -92,7 +112,7 @@ place), which compiles alone with `g++ -g -O2 -std=gnu++23 -static`.
 - `problem.yaml`: name, fixed uuid, licence {LICENSE}, custom output validation{output}.
 - `problem_statement/problem.en.tex`: the statement, with the limits every test keeps to
   (as the validator's options: `{shell_words(config.limits)}`).
-- `data/sample/`: the statement's sample.
+{figures}- `data/sample/`: the statement's sample.
 - `data/secret/`: {len(tests) - 1} tests in groups that sort in the order a judge meets them; each
   `.desc` says why a test is there, each group's `testdata.yaml` gives the validator the group's
   ranges within the limits:
@@ -130,8 +150,10 @@ def export_problem(config, build, out):
     tests = all_tests(config, build)
     roles = solver_roles(config.problem)
     write(os.path.join(folder, "problem.yaml"), problem_yaml(config))
+    statement_folder = make_folder(folder, "problem_statement")
     shutil.copyfile(os.path.join(ROOT, config.problem, "statement.tex"),
-                    os.path.join(make_folder(folder, "problem_statement"), "problem.en.tex"))
+                    os.path.join(statement_folder, "problem.en.tex"))
+    write_figures(config.problem, statement_folder)
     write_data(folder, tests)
     write_programs(folder, config)
     write(os.path.join(folder, "README.md"), readme(config, tests, roles))

@@ -20,7 +20,7 @@ const char kUsage[] =
     "                 [--kind=digits|product|fail]\n"
     "Writes one eqfix input of T tests (default 1) to standard output; the same options write the\n"
     "same bytes with any standard library. Each value is drawn uniformly in its range, a single\n"
-    "number fixes it; the defaults are the sums group of eqfix/roles.txt.\n"
+    "number fixes it; the defaults are the sums group of eqfix/problem.txt.\n"
     "  --kind=digits   n random digits (default n 2..8), k (default 0..3, at most n - 1),\n"
     "                  p (default 1..60), t (default 1)\n"
     "  --kind=product  a*b=c for one-digit a and b: an equation with \"*\" that sums alone\n"

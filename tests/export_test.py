@@ -3,7 +3,8 @@
 alone (syntax), and a few per problem are built with the judge's line and print byte for byte
 what the CMake programs print on the sample and the package's tests; the exported validator and
 checker speak the package format's protocol (42/43, the verdict in judgemessage.txt) on a valid
-and an invalid case, and junk answers get 43. Usage: export_test.py BUILD_FOLDER"""
+and an invalid case, and junk answers get 43; every figure the statement shows is beside it, as
+its program draws it from the sample. Usage: export_test.py BUILD_FOLDER"""
 
 import glob
 import os
@@ -14,8 +15,9 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
-from export_lib.check import junk_answers  # noqa: E402
+from export_lib.check import junk_answers, statement_figures  # noqa: E402
 from export_lib.judge import JUDGE_COMPILE, CompileError, compile_all  # noqa: E402
+from toolkit import declaration  # noqa: E402
 
 # Built with the judge's line and compared run by run; the others are compiled for syntax only.
 BUILT = {"eqfix": ["eqfix-b", "eqfix-d"], "rings": ["rings-a", "rings-d"],
@@ -71,6 +73,29 @@ def flags_of(input_path):
         return file.read().split(":", 1)[1].strip().strip('"').split()
 
 
+def figure_checks(problem, package):
+    """The statement's figures, and only they, are drawn into problem_statement/, each the bytes
+    its program writes for the sample."""
+    folder = os.path.join(package, "problem_statement")
+    with open(os.path.join(folder, "problem.en.tex"), encoding="utf-8") as file:
+        shown = sorted(statement_figures(file.read()))
+    if shown != sorted(declaration.read(problem).figures):
+        fail(f"{problem}: the statement shows {shown}, the export draws "
+             f"{sorted(declaration.read(problem).figures)}")
+    if sorted(os.listdir(folder)) != sorted(["problem.en.tex"] + shown):
+        fail(f"{problem}: problem_statement/ holds {sorted(os.listdir(folder))}")
+    for figure, program in declaration.read(problem).figures.items():
+        with open(os.path.join(ROOT, problem, "sample.in"), "rb") as file:
+            drawn = run([sys.executable, os.path.join(ROOT, problem, program)], file.read())
+        path = os.path.join(folder, figure)
+        written = b""
+        if os.path.isfile(path):
+            with open(path, "rb") as file:
+                written = file.read()
+        if drawn.returncode != 0 or not written or written != drawn.stdout:
+            fail(f"{problem}: problem_statement/{figure} is not what {program} draws")
+
+
 def protocol_checks(problem, package, validator, checker, scratch):
     sample = os.path.join(package, "data", "sample", "01.in")
     with open(sample, "rb") as file:
@@ -110,6 +135,8 @@ def main():
         written = sorted(entry for entry in os.listdir(out) if not entry.startswith("."))
         if written != sorted(packages):
             fail(f"the export wrote {written}")
+        for problem, package in packages.items():
+            figure_checks(problem, package)
         sources = sorted(glob.glob(os.path.join(out, "*", "*", "*", "*.cpp")))
         for source in sources:
             syntax_check(source)

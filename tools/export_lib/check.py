@@ -123,6 +123,11 @@ def simple_yaml(path):
     return values
 
 
+def statement_figures(text):
+    """The files the statement's \\illustration{WIDTH}{FILE}{CAPTION} figures show."""
+    return re.findall(r"\\illustration\{[^}]*\}\{([^}]*)\}", text)
+
+
 def check_layout(folder, report):
     problem = os.path.basename(folder.rstrip(os.sep))
     if not PROBLEM_NAME.match(problem):
@@ -146,6 +151,10 @@ def check_layout(folder, report):
     elif named.group(1) != meta.get("name"):
         report.fault(f"the statement names the problem {named.group(1)!r}, problem.yaml "
                        f"{meta.get('name')!r}")
+    else:
+        for figure in statement_figures(read_text(statement)):
+            if not os.path.isfile(os.path.join(folder, "problem_statement", figure)):
+                report.fault(f"the statement's figure problem_statement/{figure} is missing")
     data = os.path.join(folder, "data")
     if sorted(os.listdir(data)) != ["sample", "secret"]:
         report.fault(f"data/ holds {sorted(os.listdir(data))}, not just sample and secret")

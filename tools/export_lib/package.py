@@ -5,9 +5,12 @@ one amalgamated source, and a README for the person who uploads it."""
 
 import os
 import shutil
+import subprocess
+import sys
 import zipfile
 
 from toolkit.declaration import ROOT, VERDICT_FOLDERS, shell_words
+from toolkit.stop import FAULTY, Stop
 
 from .amalgamate import amalgamation
 from .data import all_tests
@@ -50,6 +53,21 @@ def write_data(folder, tests):
         write(os.path.join(folder, "data", top, "testdata.yaml"), testdata_yaml(test.flags))
 
 
+def write_figures(declared, statement_folder):
+    """The statement's figures, each drawn from the problem's sample by a program of its folder
+    at export time, so that no drawing is kept in the repository beside the program that makes
+    it."""
+    problem = declared.name
+    for figure, program in declared.figures.items():
+        with open(os.path.join(ROOT, problem, "sample.in"), "rb") as sample, \
+                open(os.path.join(statement_folder, figure), "wb") as out:
+            drawn = subprocess.run([sys.executable, os.path.join(ROOT, problem, program)],
+                                   stdin=sample, stdout=out, stderr=subprocess.PIPE)
+        if drawn.returncode != 0:
+            raise Stop(FAULTY, f"{program} could not draw {figure} from the sample of {problem}: "
+                            f"{drawn.stderr.decode(errors='replace').strip()}")
+
+
 def source(problem, program):
     return os.path.join(ROOT, problem, program + ".cpp")
 
@@ -81,6 +99,10 @@ def readme(declared, tests):
     generators = (f"- The tests of `data/secret/` were drawn by {named} of the repository, "
                   f"test generators and no solutions, so no submissions.\n")
     note = f"- {declared.note}\n" if declared.note else ""
+    figures = "".join(
+        f"- `problem_statement/{figure}`: the statement's figure, drawn from the sample by\n"
+        f"  `{program}` of the `{problem}/` folder.\n"
+        for figure, program in declared.figures.items())
     largest = max(len(test.answer.encode()) for test in tests)
     output = (f", output limit {declared.output_mib} MiB (the largest answer has {largest} bytes)"
               if declared.output_mib else "")
@@ -95,7 +117,7 @@ place), which compiles alone with `g++ -g -O2 -std=gnu++23 -static`.
 - `problem.yaml`: name, fixed uuid, licence {LICENSE}, custom output validation{output}.
 - `problem_statement/problem.en.tex`: the statement, with the limits every test keeps to
   (as the validator's options: `{shell_words(declared.limits)}`).
-- `data/sample/`: the statement's sample.
+{figures}- `data/sample/`: the statement's sample.
 - `data/secret/`: {len(tests) - 1} tests in groups that sort in the order a judge meets them; each
   `.desc` says why a test is there, each group's `testdata.yaml` gives the validator the group's
   ranges within the limits:
@@ -132,8 +154,10 @@ def export_problem(declared, build, out):
     folder = os.path.join(out, declared.name)
     tests = all_tests(declared, build)
     write(os.path.join(folder, "problem.yaml"), problem_yaml(declared))
+    statement_folder = make_folder(folder, "problem_statement")
     shutil.copyfile(os.path.join(ROOT, declared.name, "statement.tex"),
-                    os.path.join(make_folder(folder, "problem_statement"), "problem.en.tex"))
+                    os.path.join(statement_folder, "problem.en.tex"))
+    write_figures(declared, statement_folder)
     write_data(folder, tests)
     write_programs(folder, declared)
     write(os.path.join(folder, "README.md"), readme(declared, tests))

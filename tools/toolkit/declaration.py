@@ -24,6 +24,8 @@ above it):
   growth NAME DIMENSION=E...                  stated growth along bench/growth's dimensions: an
                                               exponent, LO..HI for a bound, baseB for B^size
   capacity NAME VALUE=MAX                     the largest value its tables hold
+  figure FILE PROGRAM                         a figure of the statement, drawn from the sample by
+                                              a program of the problem's folder
   note TEXT                                   a line of a paragraph for the package's README
 """
 
@@ -123,6 +125,7 @@ class Problem:
     groups: list = field(default_factory=list)
     solvers: dict = field(default_factory=dict)     # name -> Solver, in declaration order
     growth: dict = field(default_factory=dict)      # program -> {dimension: growth}
+    figures: dict = field(default_factory=dict)     # file -> the program that draws it
     note: str = ""
 
     def groups_for(self, use):
@@ -190,6 +193,8 @@ class Reader:
         elif keyword == "capacity":
             self.solver(rest[0]).capacity = {k: int(v) for k, v in
                                              (word.split("=", 1) for word in rest[1:])}
+        elif keyword == "figure":
+            problem.figures[rest[0]] = rest[1]
         elif keyword == "note":
             problem.note = f"{problem.note} {' '.join(rest)}".strip()
         else:

@@ -19,8 +19,9 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
-from export_lib.config import PROBLEMS  # noqa: E402
-from export_lib.package import FIGURES  # noqa: E402
+from toolkit import declaration  # noqa: E402
+
+PROBLEMS = declaration.problems()
 
 SKIPPED = 77
 LAYOUTS = {
@@ -58,7 +59,7 @@ def prepare(problem, folder):
     """The statement, its sample and its figures, as the export lays them out."""
     for name in ("statement.tex", "sample.in", "sample.ans"):
         shutil.copyfile(os.path.join(ROOT, problem, name), os.path.join(folder, name))
-    for figure, program in FIGURES.get(problem, {}).items():
+    for figure, program in declaration.read(problem).figures.items():
         with open(os.path.join(ROOT, problem, "sample.in"), "rb") as sample, \
                 open(os.path.join(folder, figure), "wb") as out:
             subprocess.run([sys.executable, os.path.join(ROOT, problem, program)], stdin=sample,

@@ -34,17 +34,18 @@ class Run:
     stopped: bool = False    # still running at twice the limit
     crashed: bool = False    # RTE: a signal or a report other than a one-line stop
     sensitive: bool = False  # TLE that was accepted within twice the limit
+    undecided: bool = False  # its time fell between half the limit and twice it, run after run
     message: str = ""        # RTE: first stderr line; JE: the checker's message
 
 
-def run_error(execution, test):
+def run_error(execution, test, undecided=False):
     # A deliberate stop is status 1 with one line `program: message`; anything else is a crash.
     if execution.status < 0:
-        return Run("RTE", execution.seconds, test, crashed=True,
+        return Run("RTE", execution.seconds, test, crashed=True, undecided=undecided,
                    message=f"killed by signal {-execution.status}")
     lines = execution.stderr.strip().split("\n")
     stop = execution.status == 1 and len(lines) == 1 and lines[0]
-    return Run("RTE", execution.seconds, test, crashed=not stop,
+    return Run("RTE", execution.seconds, test, crashed=not stop, undecided=undecided,
                message=f"status {execution.status}: {first_line(execution.stderr)}")
 
 
@@ -61,19 +62,42 @@ def judge(build, test, answer):
     return verdict, message
 
 
+RERUNS = 2  # more runs of a solver whose time is neither clearly under nor clearly over the limit
+
+
+def clear(execution, time_limit):
+    """Whether a run's time decides against the limit on any machine: at most half of it, or
+    stopped at twice it."""
+    stopped = execution.cpu_stopped or execution.wall_stopped
+    return stopped or execution.seconds <= time_limit / 2
+
+
+def timed_run(args, solver, test, answer):
+    """A run that goes on to twice the limit; while its time falls between half the limit and
+    twice it, up to RERUNS more, the fastest kept (a loaded machine only slows a run down).
+    Whether its time still falls between."""
+    runs = []
+    for _ in range(1 + RERUNS):
+        runs.append(execute([program_path(args.build, solver)], test.base + ".in", answer,
+                            2 * args.time_limit))
+        if clear(runs[-1], args.time_limit):
+            return runs[-1], False
+    return min(runs, key=lambda run: run.seconds), True
+
+
 def solve(args, solver, test):
     """The verdict of one solver run; it may go on to twice the limit, to tell a close TLE."""
     answer = f"{test.scratch}.{solver}.out"
-    execution = execute([program_path(args.build, solver)], test.base + ".in", answer,
-                        2 * args.time_limit)
+    execution, undecided = timed_run(args, solver, test, answer)
     if execution.cpu_stopped or execution.wall_stopped:
         return Run("TLE", execution.seconds, test, stopped=True)
     if execution.status != 0 and execution.seconds <= args.time_limit:
-        return run_error(execution, test)
+        return run_error(execution, test, undecided)
     verdict, message = judge(args.build, test, answer) if execution.status == 0 else ("RTE", "")
     if execution.seconds > args.time_limit:
-        return Run("TLE", execution.seconds, test, sensitive=verdict == "AC")
-    return Run(verdict, execution.seconds, test, message=message)
+        return Run("TLE", execution.seconds, test, sensitive=verdict == "AC",
+                   undecided=undecided)
+    return Run(verdict, execution.seconds, test, message=message, undecided=undecided)
 
 
 def validate(build, problem, input_path, options):

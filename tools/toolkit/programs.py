@@ -54,6 +54,9 @@ def build_programs(build, programs, tool):
     keeps its options; a new one is configured for Release, programs only. Words that name no
     program are passed over; none at all, or a build that fails, stops the run (NOT_BUILT)."""
     started = time.monotonic()
+    targets = sorted(set(programs) & known_programs())
+    if not targets:
+        raise Stop(NOT_BUILT, f"none of {' '.join(programs)} is a program of the build")
     if os.path.exists(os.path.join(build, "CMakeCache.txt")):
         kind = cached_build_type(build)
         sys.stderr.write(f"{tool}: building in {build} as it is configured "
@@ -69,9 +72,6 @@ def build_programs(build, programs, tool):
         if configured.returncode != 0:
             sys.stderr.write(configured.stdout + configured.stderr)
             raise Stop(NOT_BUILT, f"{build} could not be configured")
-    targets = sorted(set(programs) & known_programs())
-    if not targets:
-        raise Stop(NOT_BUILT, f"none of {' '.join(programs)} is a program of the build")
     sys.stderr.write(f"{tool}: building {len(targets)} programs in {build}: "
                      f"{' '.join(targets)}\n")
     built = subprocess.run(["cmake", "--build", build, "-j2", "--target", *targets],

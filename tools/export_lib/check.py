@@ -1,12 +1,14 @@
 """tools/export --check: a package judged as the judge would judge it, before it is uploaded.
 
-Per problem folder: the format's rules on names and files; every program compiled with the
+Per problem folder: every file the problem's declaration says the package holds (a partial
+package is not judged); the format's rules on names and files; every program compiled with the
 judge's line; the validator run on every input and on inputs made invalid, the checker on every
 answer and on junk answers, each beside its project twin (build/bin), which must agree; then every
 submission judged on the data in order (sample first, stopping at the first failing test) under
-the time limit the format derives from the slowest accepted run. One line per submission; a
-fault for a submission in the wrong folder, a disagreement, or a run within a factor of 2 of the
-limit (above half the limit, or TLE below twice the judge's 2 x limit)."""
+the time limit the format derives from the slowest accepted run, and at twice it. One line per
+submission; a fault for a submission in the wrong folder, a verdict that differs at the two
+limits, a disagreement, or a verdict too close to the limit to hold on another machine (an
+accepted run over a fifth of the limit, a time-limit verdict under three times it)."""
 
 import glob
 import math
@@ -17,10 +19,12 @@ import subprocess
 import tempfile
 from dataclasses import dataclass
 
+from toolkit import declaration
 from toolkit.declaration import VERDICT_FOLDERS
 from toolkit.programs import execute
 
 from .judge import CompileError, compile_all
+from .package import expected_files
 
 FILE_NAME = re.compile(r"^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$")
 PROBLEM_NAME = re.compile(r"^[a-z0-9]+$")
@@ -33,7 +37,8 @@ VERDICT_OF_FOLDER = {folder: verdict for verdict, folder in VERDICT_FOLDERS.item
 ACCEPTED, WRONG = 42, 43
 MULTIPLIER, SAFETY_MARGIN = 5, 2
 UNLIMITED_SECONDS = 60     # accepted submissions run first, before the limit is known
-TLE_RUN_FACTOR = 4         # a time-limit run goes on to 4 x the judge's 2 x limit
+TLE_RUN_FACTOR = 4         # a time-limit run goes on to 4 x the limit
+CLEAR_AC, CLEAR_TLE = 5, 3  # accepted runs within a fifth of the limit, time-limit runs 3 x over
 MEMORY_MIB, OUTPUT_MIB = 1024, 8
 
 
@@ -71,11 +76,15 @@ class PackageTest:
 class Outcome:
     verdict: str        # AC, WA, TLE, RTE, JE (the checker failed), OLE (output over the limit)
     failing: str        # the first failing test, or ""
-    times: list         # (CPU seconds, test) of every run, in order
+    times: list         # (CPU seconds, test, peak KiB) of every run, in order
 
     @property
     def slowest(self):
-        return max(seconds for seconds, _ in self.times)
+        return max(seconds for seconds, _, _ in self.times)
+
+    @property
+    def peak_kib(self):
+        return max(kib for _, _, kib in self.times)
 
 
 class Report:
@@ -280,21 +289,28 @@ def check_checker(executable, twin, tests, scratch, report):
     return runs
 
 
+@dataclass
+class TestRun:
+    test: str
+    seconds: float   # CPU time
+    peak_kib: int
+    result: str      # what the run gets without a time limit: AC, WA, RTE, JE, OLE
+
+
 def judge_submission(name, executable, checker, twin, tests, limits, scratch, report):
-    """Runs on the tests in order until the first failing one. limits: (cap, tle_from, memory
-    bytes, output bytes): a run is stopped at cap CPU seconds and is a time-limit verdict past
-    tle_from."""
-    cap, tle_from, memory, output = limits
+    """Runs on the tests in order until the first that fails at the longest limit judged.
+    limits: (cap, longest, memory bytes, output bytes): a run is stopped at cap CPU seconds and
+    fails past longest."""
+    cap, longest, memory, output = limits
     out = os.path.join(scratch, "submission.out")
-    times = []
+    runs = []
     for test in tests:
         run = execute([executable], test.input, out, cap, memory)
-        times.append((run.seconds, test.name))
         if run.wall_stopped:
             report.fault(f"{name} was stopped on wall time after "
-                           f"{run.seconds:.2f} s of CPU on {test.name}: the machine is too busy "
-                           f"to time it")
-        if run.seconds > tle_from:
+                         f"{run.seconds:.2f} s of CPU on {test.name}: the machine is too busy "
+                         f"to time it")
+        if run.cpu_stopped or run.wall_stopped:
             result = "TLE"
         elif run.status != 0:
             result = "RTE"
@@ -302,8 +318,22 @@ def judge_submission(name, executable, checker, twin, tests, limits, scratch, re
             result = "OLE"
         else:
             result = judged(checker, twin, test, out, scratch, report)
-        if result != "AC":
-            return Outcome(result, test.name, times)
+        runs.append(TestRun(test.name, run.seconds, run.peak_kib, result))
+        if result != "AC" or run.seconds > longest:
+            break
+    return runs
+
+
+def outcome_at(runs, limit):
+    """The verdict a judge gives the runs at a time limit, its first failing test, and the times
+    up to it."""
+    times = []
+    for run in runs:
+        times.append((run.seconds, run.test, run.peak_kib))
+        if run.seconds > limit:
+            return Outcome("TLE", run.test, times)
+        if run.result != "AC":
+            return Outcome(run.result, run.test, times)
     return Outcome("AC", "", times)
 
 
@@ -311,9 +341,25 @@ def time_limit(slowest_accepted):
     return max(1, math.ceil(slowest_accepted * MULTIPLIER))
 
 
+def check_whole(folder, problem, report):
+    """Faults for every file that the problem's declaration says its package holds and that is
+    missing (a partial package is never judged as if it were whole); whether it is whole."""
+    if problem not in declaration.problems():
+        report.fault(f"{problem} is not a problem of this repository: no declaration to check "
+                     f"the package against")
+        return False
+    missing = [path for path in expected_files(declaration.read(problem))
+               if not os.path.isfile(os.path.join(folder, path))]
+    for path in missing:
+        report.fault(f"{path} is missing")
+    return not missing
+
+
 def check_problem(folder, build, cache, jobs, report):
     problem = os.path.basename(folder.rstrip(os.sep))
     print(f"{problem}: {folder}", flush=True)
+    if not check_whole(folder, problem, report):
+        return
     meta = check_layout(folder, report)
     memory = int(meta.get("limits.memory", MEMORY_MIB)) * 2 ** 20
     output = int(meta.get("limits.output", OUTPUT_MIB)) * 2 ** 20
@@ -344,60 +390,71 @@ def check_problem(folder, build, cache, jobs, report):
 
 def judge_all(compiled, checker, twin, submissions, tests, sizes, scratch, report):
     """Accepted submissions first, as the format does: their slowest run sets the limit, and the
-    others run under it."""
+    others are judged at the limit and at twice it, which must give the same verdict."""
     memory, output = sizes
-    outcomes = {}
-    accepted = [path for path in submissions if submissions[path] == "accepted"]
-    for path in accepted:
-        outcomes[path] = judge_submission(os.path.basename(path), compiled[path],
-                                          compiled[checker], twin, tests,
-                                          (UNLIMITED_SECONDS, math.inf, memory, output),
-                                          scratch, report)
+    outcomes, at_twice = {}, {}
+    for path in (p for p in submissions if submissions[p] == "accepted"):
+        runs = judge_submission(os.path.basename(path), compiled[path], compiled[checker], twin,
+                                tests, (UNLIMITED_SECONDS, math.inf, memory, output), scratch,
+                                report)
+        outcomes[path] = at_twice[path] = outcome_at(runs, math.inf)
     slowest = max((o.slowest for o in outcomes.values()), default=0.0)
     limit = time_limit(slowest)
-    cap = TLE_RUN_FACTOR * SAFETY_MARGIN * limit
+    cap = TLE_RUN_FACTOR * limit
     print(f"  time limit {limit} s = max(1 s, ceil({MULTIPLIER} x {slowest:.2f} s, the slowest "
-          f"accepted run)); the others run to {cap} s, a time-limit verdict past "
-          f"{SAFETY_MARGIN * limit} s", flush=True)
+          f"accepted run)); the others are judged at it and at {SAFETY_MARGIN * limit} s, run to "
+          f"{cap} s", flush=True)
     for path in submissions:
         if path not in outcomes:
-            outcomes[path] = judge_submission(
-                os.path.basename(path), compiled[path], compiled[checker], twin, tests,
-                (cap, SAFETY_MARGIN * limit, memory, output), scratch, report)
-    print_outcomes(outcomes, submissions, limit, report)
+            runs = judge_submission(os.path.basename(path), compiled[path], compiled[checker],
+                                    twin, tests, (cap, SAFETY_MARGIN * limit, memory, output),
+                                    scratch, report)
+            outcomes[path] = outcome_at(runs, limit)
+            at_twice[path] = outcome_at(runs, SAFETY_MARGIN * limit)
+    print_outcomes(outcomes, at_twice, submissions, limit, report)
 
 
 def shown_time(outcome, cap):
-    seconds, test = max(outcome.times)
-    text = f">= {cap} s (stopped)" if seconds > cap else f"{seconds:.2f} s"
+    seconds, test, _ = max(outcome.times)
+    text = f">= {cap} s (stopped)" if seconds >= cap else f"{seconds:.2f} s"
     return f"{text} ({test})"
 
 
-def close_runs(outcome, limit):
-    """Runs within a factor of 2 of the limit: a finished run above half of it, or a
-    time-limit run below twice the judge's 2 x limit."""
+def close_runs(outcome, folder, limit):
+    """Runs too close to the limit for their verdict to hold on another judge machine: an
+    accepted submission's run above a fifth of the limit; a time-limit submission that needs
+    less than three times the limit on its first failing test; any other finished run above half
+    of the limit."""
     close = []
-    for seconds, test in outcome.times:
+    for seconds, test, _ in outcome.times:
         if outcome.verdict == "TLE" and test == outcome.failing:
-            if seconds < 2 * SAFETY_MARGIN * limit:
-                close.append(f"needs only {seconds:.2f} s on {test}, less than twice the "
-                             f"judge's {SAFETY_MARGIN * limit} s")
-        elif seconds > limit / 2:
+            if seconds < CLEAR_TLE * limit:
+                close.append(f"needs only {seconds:.2f} s on {test}, less than {CLEAR_TLE} x "
+                             f"the {limit} s limit")
+        elif folder == "accepted" and seconds > limit / CLEAR_AC:
+            close.append(f"takes {seconds:.2f} s on {test}, over a {CLEAR_AC}th of the {limit} s "
+                         f"limit")
+        elif folder != "accepted" and seconds > limit / 2:
             close.append(f"takes {seconds:.2f} s on {test}, over half the {limit} s limit")
     return close
 
 
-def print_outcomes(outcomes, submissions, limit, report):
-    cap = TLE_RUN_FACTOR * SAFETY_MARGIN * limit
-    rows = [["folder", "submission", "verdict", "first failing test", "slowest CPU"]]
+def print_outcomes(outcomes, at_twice, submissions, limit, report):
+    cap = TLE_RUN_FACTOR * limit
+    rows = [["folder", "submission", "verdict", "first failing test", "slowest CPU",
+             "peak memory"]]
     for path, outcome in sorted(outcomes.items(), key=lambda item: (
             list(VERDICT_OF_FOLDER).index(submissions[item[0]]), item[0])):
         name, folder = os.path.basename(path), submissions[path]
         rows.append([folder, name, outcome.verdict, outcome.failing or "-",
-                     shown_time(outcome, cap)])
+                     shown_time(outcome, cap), f"{outcome.peak_kib / 1024:.0f} MiB"])
         if outcome.verdict != VERDICT_OF_FOLDER[folder]:
             report.fault(f"{name} lies in {folder} but gets {outcome.verdict}")
-        for text in close_runs(outcome, limit):
+        twice = at_twice[path]
+        if (twice.verdict, twice.failing) != (outcome.verdict, outcome.failing):
+            report.fault(f"{name} gets {outcome.verdict} at the {limit} s limit but "
+                         f"{twice.verdict} at {SAFETY_MARGIN * limit} s: sensitive to the limit")
+        for text in close_runs(outcome, folder, limit):
             report.fault(f"{name} {text}")
     widths = [max(len(row[i]) for row in rows) for i in range(len(rows[0]))]
     for row in rows:
@@ -405,7 +462,7 @@ def print_outcomes(outcomes, submissions, limit, report):
     slowest_ac = max((o.slowest for p, o in outcomes.items() if submissions[p] == "accepted"),
                      default=0.0)
     tle = [o.times[-1][0] for o in outcomes.values() if o.verdict == "TLE"]
-    fastest = "-" if not tle else (f">= {cap} s (stopped)" if min(tle) > cap
+    fastest = "-" if not tle else (f">= {cap} s (stopped)" if min(tle) >= cap
                                    else f"{min(tle):.2f} s")
     print(f"  time limit {limit} s; slowest accepted run {slowest_ac:.2f} s; fastest "
           f"time-limit run {fastest}", flush=True)

@@ -43,6 +43,23 @@ def testdata_yaml(flags):
     return f'input_validator_flags: "{shell_words(flags)}"\n'
 
 
+def expected_files(declared):
+    """Every file the package of a problem holds by its declaration, relative to the package."""
+    problem = declared.name
+    files = ["problem.yaml", "README.md", "problem_statement/problem.en.tex",
+             f"input_validators/{problem}_validator/{problem}-validate.cpp",
+             f"output_validators/{problem}_checker/{problem}-check.cpp",
+             "data/sample/01.in", "data/sample/01.ans", "data/sample/testdata.yaml"]
+    files += [f"problem_statement/{figure}" for figure in declared.figures]
+    for group in declared.groups_for("package"):
+        files.append(f"data/secret/{group.name}/testdata.yaml")
+        files += [f"data/secret/{group.name}/{number:02d}{suffix}"
+                  for number in range(1, group.files + 1) for suffix in (".in", ".ans", ".desc")]
+    files += [f"submissions/{VERDICT_FOLDERS[solver.verdict]}/{solver.name}.cpp"
+              for solver in declared.solvers.values()]
+    return files
+
+
 def write_data(folder, tests):
     for test in tests:
         top = "sample" if test.group == "sample" else os.path.join("secret", test.group)
@@ -140,13 +157,16 @@ tools/export {problem} --out pkg
 tools/export --check pkg
 ```
 
-The check compiles every source here with the judge's command line, runs the validator on every
-input and the checker on every answer and on junk answers, judges every submission on the data in
-order under the time limit the format derives from the slowest accepted run
-(max(1 s, ceil(5 x slowest))), and prints one line per submission with its folder, its verdict, its
-first failing test and its slowest CPU time. It fails when a submission lands in another folder,
-when the validator or checker disagrees with the project's own, or when a run comes within a
-factor of 2 of the limit.
+The check first makes sure the package holds every file its problem's declaration lists. It
+compiles every source here with the judge's command line, runs the validator on every input and
+the checker on every answer and on junk answers, judges every submission on the data in order
+under the time limit the format derives from the slowest accepted run (max(1 s, ceil(5 x
+slowest))) and at twice that limit, and prints one line per submission with its folder, its
+verdict, its first failing test, its slowest CPU time and its peak memory. It fails when a
+submission lands in another folder, when its verdict differs at the two limits, when the
+validator or checker disagrees with the project's own, or when a verdict would not hold on
+another machine: an accepted run over a fifth of the limit, or a time-limit submission under
+three times the limit on its first failing test.
 """
 
 

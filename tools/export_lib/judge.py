@@ -1,6 +1,6 @@
-"""Compiling a package's programs as a judge does: the judge's compiler line, each program
-compiled once and kept under the hash of its sources. They run through toolkit.programs.execute,
-as every tool runs a program."""
+"""Compiling a package's programs as a judge does: the judge's compiler line for C++, Python 3
+sources run by python3, each program made once and kept under the hash of its sources. They run
+through toolkit.programs.execute, as every tool runs a program."""
 
 import hashlib
 import os
@@ -11,6 +11,7 @@ from concurrent.futures import ThreadPoolExecutor
 JUDGE_COMPILE = ["g++", "-g", "-O2", "-std=gnu++23", "-static"]
 JUDGE_LINK = ["-lrt", "-Wl,--whole-archive", "-lpthread", "-Wl,--no-whole-archive"]
 CPP_SUFFIXES = (".cc", ".C", ".cpp", ".cxx", ".c++")
+PYTHON_SUFFIX = ".py"
 
 
 class CompileError(Exception):
@@ -39,11 +40,25 @@ def compile_program(entry, cache):
         return executable
     os.makedirs(cache, exist_ok=True)
     partial = f"{executable}.{os.getpid()}.{threading.get_ident()}"
+    if entry.endswith(PYTHON_SUFFIX):
+        return python_launcher(entry, executable, partial)
     result = subprocess.run(JUDGE_COMPILE + ["-o", partial, *sources] + JUDGE_LINK,
                             capture_output=True, text=True)
     if result.returncode != 0:
         raise CompileError(f"{entry} does not compile with {' '.join(JUDGE_COMPILE)}:\n"
                            + "\n".join(result.stderr.splitlines()[:20]))
+    os.replace(partial, executable)
+    return executable
+
+
+def python_launcher(source, executable, partial):
+    """A Python 3 submission as an executable: its source kept beside a launcher that runs it
+    with python3, as a judge runs it."""
+    with open(source, "rb") as file, open(executable + ".py", "wb") as copy:
+        copy.write(file.read())
+    with open(partial, "w", encoding="utf-8") as launcher:
+        launcher.write(f'#!/bin/sh\nexec python3 "{executable}.py" "$@"\n')
+    os.chmod(partial, 0o755)
     os.replace(partial, executable)
     return executable
 

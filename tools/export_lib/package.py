@@ -57,6 +57,8 @@ def expected_files(declared):
                   for number in range(1, group.files + 1) for suffix in (".in", ".ans", ".desc")]
     files += [f"submissions/{VERDICT_FOLDERS[solver.verdict]}/{solver.name}.cpp"
               for solver in declared.solvers.values()]
+    files += [f"submissions/{VERDICT_FOLDERS[submission.verdict]}/{submission.name}"
+              for submission in declared.submissions]
     return files
 
 
@@ -100,6 +102,11 @@ def write_programs(folder, declared):
         write(os.path.join(folder, "submissions", VERDICT_FOLDERS[solver.verdict],
                            solver.name + ".cpp"),
               amalgamation(source(problem, solver.name), solver.name, protocol=False))
+    for submission in declared.submissions:  # self-contained already: copied as they are
+        target = os.path.join(folder, "submissions", VERDICT_FOLDERS[submission.verdict],
+                              submission.name)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        shutil.copyfile(os.path.join(ROOT, problem, submission.path), target)
 
 
 def readme(declared, tests):
@@ -107,10 +114,13 @@ def readme(declared, tests):
     groups = "\n".join(f"  - `{g.name}/` ({g.files} files): {g.why}."
                        for g in declared.groups_for("package"))
     verdicts = [solver.verdict for solver in declared.solvers.values()]
+    verdicts += [submission.verdict for submission in declared.submissions]
     by_folder = "\n".join(
         f"  - `{folder}/`:\n" + "\n".join(
-            f"    - `{solver.name}.cpp`: {solver.role}" for solver in declared.solvers.values()
-            if solver.verdict == verdict)
+            [f"    - `{solver.name}.cpp`: {solver.role}" for solver in declared.solvers.values()
+             if solver.verdict == verdict] +
+            [f"    - `{submission.name}`: {submission.fault}" for submission in
+             declared.submissions if submission.verdict == verdict])
         for verdict, folder in VERDICT_FOLDERS.items() if verdict in verdicts)
     named = " and ".join(f"`{generator}`" for generator in declared.generators)
     generators = (f"- The tests of `data/secret/` were drawn by {named} of the repository, "

@@ -19,6 +19,9 @@ above it):
   group NAME for=verify|package SETTING=...   a test group; files=N input files, tests=N tests in
                                               each; reference=SOLVER overrides
   solver NAME VERDICT | ROLE                  the verdict on the whole package, the role in words
+  submission FILE VERDICT | FAULT             a submission of the package alone (a plausible wrong or
+                                              slow solution, another language): its file in the
+                                              problem's folder, its verdict, its one fault
   expect NAME VERDICT...                      one per verify group: AC every test accepted, another
                                               verdict on at least one test, * none expected
   growth NAME DIMENSION=E...                  stated growth along bench/growth's dimensions: an
@@ -108,6 +111,17 @@ class Solver:
 
 
 @dataclass
+class Submission:
+    path: str       # in the problem's folder
+    verdict: str
+    fault: str      # in words; empty for an accepted one
+
+    @property
+    def name(self):
+        return os.path.basename(self.path)
+
+
+@dataclass
 class Problem:
     name: str
     title: str = ""
@@ -124,6 +138,7 @@ class Problem:
     bounds: list = field(default_factory=list)      # "tests" and settings, in declaration order
     groups: list = field(default_factory=list)
     solvers: dict = field(default_factory=dict)     # name -> Solver, in declaration order
+    submissions: list = field(default_factory=list)  # the package's own submissions
     growth: dict = field(default_factory=dict)      # program -> {dimension: growth}
     figures: dict = field(default_factory=dict)     # file -> the program that draws it
     note: str = ""
@@ -186,6 +201,13 @@ class Reader:
             if rest[1] not in VERDICT_FOLDERS:
                 self.fail(f"{rest[1]} is not one of {', '.join(VERDICT_FOLDERS)}")
             problem.solvers[rest[0]] = Solver(rest[0], rest[1], role)
+        elif keyword == "submission":
+            text_after = text.split("|", 1)[1].strip() if "|" in text else ""
+            if rest[1] not in VERDICT_FOLDERS:
+                self.fail(f"{rest[1]} is not one of {', '.join(VERDICT_FOLDERS)}")
+            if not os.path.isfile(os.path.join(ROOT, problem.name, rest[0])):
+                self.fail(f"submission {rest[0]}: no such file in {problem.name}/")
+            problem.submissions.append(Submission(rest[0], rest[1], text_after))
         elif keyword == "expect":
             self.solver(rest[0]).expect = rest[1:]
         elif keyword == "growth":

@@ -7,9 +7,9 @@
 //   `lastPlus`/`leftSum` built by visiting every residue of a last term for each side value of
 //   the part left of it, the common-value search, and all signs read back from the tables
 //   without a search.
-// Cost: n³ · p² / 6 steps for the side sets at most, fewer where the left parts take few values
-//   (the slow variant: for short strings and small moduli); memory about n² · (16p + p/4 + 8)
-//   bytes.
+// Cost: n³ · p² / 6 steps for the side sets at most, fewer where the left parts or the last
+//   terms take few values (the slow variant: for short strings and small moduli); memory about
+//   n² · (16p + p/4 + 8) bytes.
 // Right on: every test with p up to 2^30, where a sum of two residues still fits 32 bits.
 // Wrong or stops on: k outside 0 … n − 1 or a test the input ends before or inside prints
 //   "Fail". Stops on p below 1 or above 2^30, fewer than n characters in s, a non-digit among
@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "tables/bit_sets.h"
 #include "tables/common_value.h"
 #include "tables/equation_line.h"
 #include "tables/factor_residues.h"
@@ -47,9 +48,9 @@ uint64_t bytesPerStretch(int32_t p) {
 
 // Side sets, by increasing length: the stretch as one term, then for each split before its last
 // term s[m..r], every pair of a side value u of s[l..m-1] and a term value of s[m..r], u the
-// slower to change; a u that is no side value is passed over before the term values are walked.
-// Later writes replace earlier ones, so a value keeps its split furthest right and, there, its
-// largest left sum.
+// slower to change. Only the values in the sets are walked, lowest first, so the writes come in
+// the order of a walk over every pair. Later writes replace earlier ones, so a value keeps its
+// split furthest right and, there, its largest left sum.
 PlusTables fillSideSetsByPairingTerms(const SolverTest& test, const StretchSets& termSets,
                                       StretchSets& sideSets) {
   const int32_t n = test.n, p = test.p;
@@ -57,22 +58,19 @@ PlusTables fillSideSetsByPairingTerms(const SolverTest& test, const StretchSets&
   for (int32_t length = 1; length <= n; ++length) {
     for (int32_t l = 0; l + length <= n; ++l) {
       const int32_t r = l + length - 1;
-      for (int32_t u = 0; u < p; ++u) {
-        if (!termSets.has(l, r, u)) continue;
+      forEachSetBit(termSets.wordsOf(l, r), termSets.words, [&](int32_t u) {
         sideSets.add(l, r, u);
         plus.lastPlus(l, r, u) = -1;
-      }
+      });
       for (int32_t m = l + 1; m <= r; ++m) {
-        for (int32_t u = 0; u < p; ++u) {
-          if (!sideSets.has(l, m - 1, u)) continue;
-          for (int32_t v = 0; v < p; ++v) {
-            if (!termSets.has(m, r, v)) continue;
+        forEachSetBit(sideSets.wordsOf(l, m - 1), sideSets.words, [&](int32_t u) {
+          forEachSetBit(termSets.wordsOf(m, r), termSets.words, [&](int32_t v) {
             const int32_t w = (u + v) % p;
             sideSets.add(l, r, w);
             plus.lastPlus(l, r, w) = m - 1;
             plus.leftSum(l, r, w) = u;
-          }
-        }
+          });
+        });
       }
     }
   }

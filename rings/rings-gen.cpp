@@ -1,7 +1,7 @@
 // rings-gen: writes one random structured rings input from a seed and ranges
 //
 // Answers: rings-gen --seed=S [--C=LO..HI] [--n=LO..HI] [--whole-lengths | --ladder=STEP |
-//   --facing] writes one rings input, the same bytes for the same options.
+//   --facing | --band=LO..HI] writes one rings input, the same bytes for the same options.
 // Method: rings_gen.h's randomTest, which the rings tests, tools/verify and the benchmarks share.
 // Cost: O(n log n) in the passages written.
 // Right on: any ranges it accepts; a test generator, not a solver.
@@ -17,7 +17,7 @@ namespace {
 
 const char kUsage[] =
     "usage: rings-gen --seed=S [--C=LO..HI] [--n=LO..HI]\n"
-    "                 [--whole-lengths | --ladder=STEP | --facing]\n"
+    "                 [--whole-lengths | --ladder=STEP | --facing | --band=LO..HI]\n"
     "Writes one rings input to standard output; the same options write the same bytes with any\n"
     "standard library.\n"
     "  default          C in 1..12, n in 0..30 passages between neighbouring rings, favouring\n"
@@ -27,6 +27,10 @@ const char kUsage[] =
     "                   S the outer end of the last passage, T the inner end of the first\n"
     "                   (--n gives the count; --C does not apply)\n"
     "  --facing         no passage; S and T face each other across one ring, off its corners\n"
+    "  --band=LO..HI    passages only between the rings C-W..C, W drawn in LO..HI, each pair of\n"
+    "                   neighbouring rings joined at least once, the rest spread at random;\n"
+    "                   S on ring C and T on ring C-W, or the other way round: a route always\n"
+    "                   exists and crosses the whole band (HI at most the lowest C and n)\n"
     "Exit 2: bad command line (one line on standard error, nothing written).\n";
 
 // Coordinates stay within what rings-validate accepts.
@@ -43,10 +47,21 @@ rings_gen::TestShape shapeOf(const generators::CommandLine& line) {
   shape.minPassages = int32_t(passages.low);
   shape.maxPassages = int32_t(passages.high);
   shape.integerLengths = line.has("whole-lengths");
-  bool ladder = line.has("ladder"), facing = line.has("facing");
+  bool ladder = line.has("ladder"), facing = line.has("facing"), band = line.has("band");
   if (int(ladder) + int(facing) + int(shape.integerLengths) > 1)
     generators::refuseCommandLine("--whole-lengths, --ladder and --facing exclude each other");
+  if (band && (ladder || facing || shape.integerLengths))
+    generators::refuseCommandLine("--band excludes --whole-lengths, --ladder and --facing");
   if (facing) shape.layout = rings_gen::Layout::facing;
+  if (band) {
+    generators::Span width = line.span("band", {1, 1}, {1, kMaxRadius});
+    if (width.high > std::min(radius.low, passages.low))
+      generators::refuseCommandLine(
+          "--band: the widest band needs at least as many rings (--C) and passages (--n)");
+    shape.layout = rings_gen::Layout::band;
+    shape.minBand = int32_t(width.low);
+    shape.maxBand = int32_t(width.high);
+  }
   if (ladder) {
     if (line.has("C")) generators::refuseCommandLine("--ladder sets C itself");
     shape.layout = rings_gen::Layout::ladder;
@@ -60,7 +75,7 @@ rings_gen::TestShape shapeOf(const generators::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const generators::CommandLine line(argc, argv, kUsage, {"seed", "C", "n", "ladder"},
+  const generators::CommandLine line(argc, argv, kUsage, {"seed", "C", "n", "ladder", "band"},
                                      {"whole-lengths", "facing"});
   const uint64_t seed = line.seed();
   std::cout << rings_gen::randomTest(seed, shapeOf(line)).text;

@@ -6,7 +6,8 @@
 //   RingsTest{C, passages, start, end, text}         text = the input exactly as a solver reads it
 //   inputText(C, passages, start, end) -> std::string
 //   ringOf(point) -> the ring the point lies on
-//   TestShape{maxRadius, maxPassages, integerLengths, minRadius, minPassages, layout, ladderStep}
+//   TestShape{maxRadius, maxPassages, integerLengths, minRadius, minPassages, layout, ladderStep,
+//             minBand, maxBand}
 //   randomTest(seed, shape) -> RingsTest              same seed and shape, same test
 //
 // The generator draws C in minRadius … maxRadius and minPassages … maxPassages passages (a
@@ -17,12 +18,18 @@
 // passage has a whole length (a run of Pythagorean draws, else a straight radial step), so every
 // route length is an exact integer and all solvers must print the same double.
 //
-// Two other layouts: `ladder`, where passage i joins a random point of ring ladderStep·i + 2 to
+// Three other layouts: `ladder`, where passage i joins a random point of ring ladderStep·i + 2 to
 // one of ring ladderStep·i + 1 (C = the outermost of them), S is the outer end of the last passage
 // and T the inner end of the first; with step 1 the route crosses every ring, with step 2 every
 // end point lies on a ring of its own (no route: a worst case for all-pairs methods, which pay
 // for every vertex anyway). And `facing`: no passage, S and T face each other across one ring
-// off its corners, where a straight chord is shorter than the way round.
+// off its corners, where a straight chord is shorter than the way round. And `band`: a band of
+// W + 1 rings C − W … C (W drawn in minBand … maxBand, at most C and at most the passage count),
+// every neighbouring pair joined by at least one passage and the other passages spread over the
+// pairs at random, end points drawn as in the default layout (corners, shared points), the
+// passages in random order; S lies on ring C and T on ring C − W, or the other way round. So a
+// route always exists and crosses the whole band: at C near 10^6 and W in the thousands its
+// length is some 10^10, walked round thousands of corners, with a choice of passage at each ring.
 //
 // Draws come from draws.h, so a seed gives the same test with every standard library.
 #pragma once
@@ -59,7 +66,7 @@ struct RingsTest {
   std::string text;
 };
 
-enum class Layout { scattered, ladder, facing };
+enum class Layout { scattered, ladder, facing, band };
 
 struct TestShape {
   int32_t maxRadius = 12;
@@ -69,6 +76,8 @@ struct TestShape {
   int32_t minPassages = 0;
   Layout layout = Layout::scattered;
   int32_t ladderStep = 1;
+  int32_t minBand = 1;
+  int32_t maxBand = 1;
 };
 
 inline std::string inputText(int32_t C, const std::vector<Passage>& passages, Point start,
@@ -178,13 +187,42 @@ inline RingsTest facingTest(Random& random, const TestShape& shape) {
   return test;
 }
 
+// A passage from a point of ring k to one of ring k − 1, its ends recorded as used.
+inline Passage stepInwards(Random& random, int32_t k, Used& used) {
+  Passage p{pointOnRing(random, k, used), pointOnRing(random, k - 1, used)};
+  used[k].push_back(p.a);
+  used[k - 1].push_back(p.b);
+  return p;
+}
+
+// Needs minBand <= maxBand <= min(minRadius, minPassages), which rings-gen checks.
+inline RingsTest bandTest(Random& random, const TestShape& shape) {
+  RingsTest test;
+  test.C = int32_t(draw(random, shape.minRadius, shape.maxRadius));
+  int64_t count = draw(random, shape.minPassages, shape.maxPassages);
+  int32_t inner = test.C - int32_t(draw(random, shape.minBand, shape.maxBand));
+  Used used;
+  for (int32_t k = inner + 1; k <= test.C; ++k)
+    test.passages.push_back(stepInwards(random, k, used));
+  while (int64_t(test.passages.size()) < count)
+    test.passages.push_back(stepInwards(random, int32_t(draw(random, inner + 1, test.C)), used));
+  for (Passage& p : test.passages)
+    if (chance(random, 50)) std::swap(p.a, p.b);
+  generators::shuffle(random, test.passages);
+  test.start = pointOnRing(random, test.C, used);
+  test.end = pointOnRing(random, inner, used);
+  if (chance(random, 50)) std::swap(test.start, test.end);
+  return test;
+}
+
 }  // namespace detail
 
 inline RingsTest randomTest(uint64_t seed, const TestShape& shape) {
   detail::Random random(seed);
   if (shape.layout != Layout::scattered) {
-    RingsTest test = shape.layout == Layout::ladder ? detail::ladderTest(random, shape)
-                                                    : detail::facingTest(random, shape);
+    RingsTest test = shape.layout == Layout::ladder   ? detail::ladderTest(random, shape)
+                     : shape.layout == Layout::facing ? detail::facingTest(random, shape)
+                                                      : detail::bandTest(random, shape);
     test.text = inputText(test.C, test.passages, test.start, test.end);
     return test;
   }

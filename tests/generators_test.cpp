@@ -76,6 +76,14 @@ TEST(Generators, RingsGenWritesRandomTestsTextWhichIsValid) {
        {"--seed=13", "--C=3..12", "--facing"},
        ringsText(13, {12, 30, false, 3, 0, Layout::facing}),
        {"--C=3..12", "--n=0"}},
+      {"rings-gen",
+       {"--seed=14", "--C=1000000", "--n=40..60", "--band=20..40"},
+       ringsText(14, {1000000, 60, false, 1000000, 40, Layout::band, 1, 20, 40}),
+       {"--C=1000000", "--n=40..60"}},
+      {"rings-gen",
+       {"--seed=15", "--C=30", "--n=30..50", "--band=30"},
+       ringsText(15, {30, 50, false, 30, 30, Layout::band, 1, 30, 30}),
+       {"--C=30", "--n=30..50"}},
   });
 }
 
@@ -213,6 +221,10 @@ TEST(Generators, RefuseABadCommandLine) {
       {"rings-gen", {"--seed=1", "--ladder=1", "--C=3"}},
       {"rings-gen", {"--seed=1", "--facing", "--whole-lengths"}},
       {"rings-gen", {"--seed=1", "--ladder=600000000", "--n=3"}},
+      {"rings-gen", {"--seed=1", "--C=10", "--n=20", "--band=11"}},
+      {"rings-gen", {"--seed=1", "--C=10..20", "--n=5..20", "--band=6"}},
+      {"rings-gen", {"--seed=1", "--C=10", "--n=20", "--band=0..3"}},
+      {"rings-gen", {"--seed=1", "--C=10", "--n=20", "--band=3", "--facing"}},
       {"rings-gen", {"--seed=1", "extra"}},
       {"eqfix-gen", {"--seed=1", "--n=0"}},
       {"eqfix-gen", {"--seed=1", "--t=3"}},
@@ -242,7 +254,7 @@ TEST(Generators, RefuseABadCommandLine) {
 TEST(Generators, HelpNamesEveryOption) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> options = {
       {"eqfix-gen", {"--seed", "--T", "--n", "--k", "--p", "--t", "--kind"}},
-      {"rings-gen", {"--seed", "--C", "--n", "--whole-lengths", "--ladder", "--facing"}},
+      {"rings-gen", {"--seed", "--C", "--n", "--whole-lengths", "--ladder", "--facing", "--band"}},
       {"squares-gen", {"--seed", "--T", "--sides", "--order"}},
       {"tally-gen", {"--seed", "--n", "--steps"}},
   };

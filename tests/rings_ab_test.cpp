@@ -95,21 +95,31 @@ TEST(RingsAB, WrappedRingLengths) {
 }
 
 // Structured random tests with S and T inside: both programs agree with the reference length.
-// With whole passage lengths every sum is exact, so the two must print the same bytes.
+// With whole passage lengths every sum is exact, so the two must print the same bytes. The bands
+// reach the largest radius, and down to the centre.
 TEST(RingsAB, SeededTestsAgreeWithTheReferenceRoute) {
   struct Shape {
     rings_gen::TestShape shape;
     int32_t tests;
   };
+  const rings_gen::Layout band = rings_gen::Layout::band;
   const std::vector<Shape> shapes = {
-      {{2, 5, false}, 40}, {{6, 20, false}, 60}, {{30, 300, false}, 30},
-      {{4, 10, true}, 40}, {{15, 60, true}, 30},
+      {{2, 5, false}, 40},
+      {{6, 20, false}, 60},
+      {{30, 300, false}, 30},
+      {{4, 10, true}, 40},
+      {{15, 60, true}, 30},
+      {{1000000, 80, false, 1000000, 40, band, 1, 10, 40}, 20},
+      {{20, 60, false, 20, 20, band, 1, 20, 20}, 20},
   };
   uint64_t seed = 20261214;
   for (const Shape& s : shapes) {
     for (int32_t i = 0; i < s.tests; ++i) {
       rings_reference::RingsTest test = rings_gen::randomTest(++seed, s.shape);
       std::optional<long double> expected = rings_reference::shortestRoute(test);
+      if (s.shape.layout == band) {
+        EXPECT_TRUE(expected.has_value()) << "seed " << seed << ": a band always has a route";
+      }
       std::vector<std::string> outs;
       for (const std::string& program : kPrograms) {
         RunResult run = runProgram(program, test.text);

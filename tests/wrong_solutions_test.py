@@ -1,18 +1,17 @@
 #!/usr/bin/env python3
-"""The contestant-style solutions and the hand-made cases of rings and squares (<problem>/wrong/,
-<problem>/cases/, <problem>/<problem>-py.py), as each problem's README lists them.
+"""The package's own submissions and hand-made cases (<problem>/wrong/, <problem>/cases/,
+<problem>/<problem>-py.py), as each problem's declaration lists them.
 
 Every case is valid within the official limits. Every wrong solution compiles alone, as a judge
 compiles it (no project header), as C++17 without a warning, and passes the sample, so that only
-the test data can stop it. Its README row says its verdict and the cases that stop it: a
-wrong_answer solution fails each of those cases, judged by the problem's checker against the
-reference's answer; a time_limit_exceeded one is right on every case (its slowness shows only on
-the large generated tests, which no test here times). The Python solution is right on every case
-and on seeded generated tests. Usage: wrong_solutions_test.py BUILD_FOLDER"""
+the test data can stop it. Its submission line says its verdict and the cases that stop it: a
+wrong answer fails each of those cases, judged by the problem's checker against the reference's
+answer; a time-limit one is right on every case (its slowness shows only on the large generated
+tests, which no test here times). An accepted Python solution is right on every case and on
+seeded generated tests. Usage: wrong_solutions_test.py BUILD_FOLDER"""
 
 import glob
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -20,9 +19,8 @@ from concurrent.futures import ThreadPoolExecutor
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
-from export_lib.config import read_config  # noqa: E402  the official limits, as the export reads them
+from toolkit import declaration  # noqa: E402  the reader every tool uses
 
-PROBLEMS = ["rings", "squares"]
 COMPILE = ["g++", "-std=gnu++17", "-O2", "-Wall", "-Wextra", "-Wshadow", "-Wconversion", "-Werror"]
 # Generated tests for the Python solutions: the generator's options, seeds 1 to the count.
 GENERATED = {
@@ -30,29 +28,6 @@ GENERATED = {
               (["--C=40", "--n=60", "--band=40"], 5)],
     "squares": [(["--sides=0..1000000", "--T=200"], 3), (["--sides=0..20", "--T=200"], 2)],
 }
-ROW = re.compile(r"^\| ([\w.-]+\.cpp) \| .* \| (\w+) \| (.*) \|$")
-CASE = re.compile(r"\b([a-z]+/[a-z0-9-]+)\b")
-
-
-def run(command, stdin_text="", stdin_path=None):
-    if stdin_path:
-        with open(stdin_path, encoding="utf-8") as stdin:
-            return subprocess.run(command, stdin=stdin, capture_output=True, text=True)
-    return subprocess.run(command, input=stdin_text, capture_output=True, text=True)
-
-
-def wrong_rows(problem):
-    """file -> (verdict, cases said to stop it), from the README's table of wrong solutions."""
-    with open(os.path.join(ROOT, problem, "README.md"), encoding="utf-8") as readme:
-        section = readme.read().split("## Wrong solutions", 1)[1].split("\n## ", 1)[0]
-    rows = {}
-    for line in section.splitlines():
-        match = ROW.match(line)
-        if match:
-            rows[match.group(1)] = (match.group(2), CASE.findall(match.group(3)))
-    return rows
-
-
 def cases(problem):
     """group/name -> input path, every case of the problem."""
     folder = os.path.join(ROOT, problem, "cases")
@@ -80,7 +55,7 @@ class Judge:
         self.bin = os.path.join(build, "bin")
         self.problem = problem
         self.scratch = scratch
-        self.reference = read_config(problem).reference
+        self.reference = declaration.read(problem).reference
 
     def accepts(self, command, input_path):
         """(accepted, what was shown) for one run of command on the input."""
@@ -96,7 +71,7 @@ class Judge:
 
 
 def check_cases_valid(build, problem, faults):
-    limits = read_config(problem).limits
+    limits = declaration.read(problem).limits
     validate = os.path.join(build, "bin", f"{problem}-validate")
     for name, path in cases(problem).items():
         if not os.path.exists(path[:-3] + ".desc"):
@@ -112,15 +87,16 @@ def check_wrong_solution(judge, executable, file, verdict, stoppers, faults):
     sample = os.path.join(ROOT, judge.problem, "sample.in")
     if not judge.accepts([executable], sample)[0]:
         faults.append(f"{judge.problem}/wrong/{file} fails the sample: the data would not show it")
-    if verdict == "wrong_answer":
+    if verdict == "WA":
         if not stoppers:
-            faults.append(f"{judge.problem}/wrong/{file}: the README names no case that stops it")
+            faults.append(f"{judge.problem}/wrong/{file}: its declaration names no case that stops "
+                          f"it")
         for name in stoppers:
             if name not in known:
                 faults.append(f"{judge.problem}/wrong/{file}: no case {name}")
             elif judge.accepts([executable], known[name])[0]:
                 faults.append(f"{judge.problem}/wrong/{file} is accepted on cases/{name}")
-    elif verdict == "time_limit_exceeded":
+    elif verdict == "TLE":
         for name, path in known.items():
             accepted, shown = judge.accepts([executable], path)
             if not accepted:
@@ -130,11 +106,11 @@ def check_wrong_solution(judge, executable, file, verdict, stoppers, faults):
         faults.append(f"{judge.problem}/wrong/{file}: unknown verdict {verdict}")
 
 
-def check_python(build, judge, faults):
-    command = [sys.executable, os.path.join(ROOT, judge.problem, f"{judge.problem}-py.py")]
+def check_python(build, judge, path, faults):
+    command = [sys.executable, os.path.join(ROOT, judge.problem, path)]
     inputs = list(cases(judge.problem).items())
     generator = os.path.join(build, "bin", f"{judge.problem}-gen")
-    for options, count in GENERATED[judge.problem]:
+    for options, count in GENERATED.get(judge.problem, []):
         for seed in range(1, count + 1):
             path = os.path.join(judge.scratch, f"generated-{len(inputs)}.in")
             with open(path, "w", encoding="utf-8") as file:
@@ -143,39 +119,43 @@ def check_python(build, judge, faults):
     for name, path in inputs:
         accepted, shown = judge.accepts(command, path)
         if not accepted:
-            faults.append(f"{judge.problem}-py.py is not accepted on {name}: {shown}")
+            faults.append(f"{judge.problem}/{path} is not accepted on {name}: {shown}")
 
 
 def check_problem(build, problem, scratch, faults):
     check_cases_valid(build, problem, faults)
     judge = Judge(build, problem, scratch)
-    rows = wrong_rows(problem)
-    sources = sorted(glob.glob(os.path.join(ROOT, problem, "wrong", "*.cpp")))
-    for source in sources:
-        if os.path.basename(source) not in rows:
-            faults.append(f"{problem}/README.md has no row for wrong/{os.path.basename(source)}")
+    submissions = declaration.read(problem).submissions
+    declared = {submission.path for submission in submissions}
+    for source in sorted(glob.glob(os.path.join(ROOT, problem, "wrong", "*"))):
+        if os.path.relpath(source, os.path.join(ROOT, problem)) not in declared:
+            faults.append(f"{problem}/problem.txt declares no submission wrong/"
+                          f"{os.path.basename(source)}")
+    compiled = [s for s in submissions if s.path.endswith(".cpp")]
     with ThreadPoolExecutor(max_workers=2) as pool:
-        built = list(pool.map(lambda source: compile_alone(source, scratch), sources))
-    for source, (executable, fault) in zip(sources, built):
+        built = list(pool.map(lambda s: compile_alone(os.path.join(ROOT, problem, s.path),
+                                                      scratch), compiled))
+    for submission, (executable, fault) in zip(compiled, built):
         if fault:
             faults.append(fault)
-        elif os.path.basename(source) in rows:
-            verdict, stoppers = rows[os.path.basename(source)]
-            check_wrong_solution(judge, executable, os.path.basename(source), verdict, stoppers,
-                                 faults)
-    check_python(build, judge, faults)
+        else:
+            check_wrong_solution(judge, executable, submission.name, submission.verdict,
+                                 submission.stopped_by, faults)
+    for submission in submissions:
+        if submission.path.endswith(".py"):
+            check_python(build, judge, submission.path, faults)
 
 
 def main():
     build = sys.argv[1]
     faults = []
     with tempfile.TemporaryDirectory() as scratch:
-        for problem in PROBLEMS:
+        for problem in declaration.problems():
             check_problem(build, problem, scratch, faults)
     if faults:
         sys.exit("wrong_solutions_test:\n" + "\n".join(faults))
     print("wrong_solutions_test: every case is valid, every wrong solution compiles alone, passes "
-          "the sample and meets its README row, and the Python solutions are right")
+          "the sample and meets its declaration, and the Python solutions are right")
 
 
 if __name__ == "__main__":

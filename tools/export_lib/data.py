@@ -8,7 +8,7 @@ import random
 import tempfile
 from dataclasses import dataclass
 
-from toolkit.declaration import ROOT, validator_options
+from toolkit.declaration import ROOT, case_inputs, validator_options
 from toolkit.generation import make_input
 from toolkit.judging import reference_answer, validate
 from toolkit.stop import FAULTY, Stop
@@ -62,9 +62,34 @@ def checked_answer(build, problem, reference, text, flag_sets, where):
             return file.read()
 
 
+def read_text(path):
+    with open(path, encoding="utf-8") as file:
+        return file.read()
+
+
+def case_tests(problem, group, build, seen):
+    """The group's hand-made inputs, each with its own .desc after the group's reason."""
+    tests = []
+    for number, path in enumerate(case_inputs(problem.name, group.cases), 1):
+        text = read_text(path)
+        where = f"{problem.name}/cases/{group.cases}/{os.path.basename(path)}"
+        if text in seen:
+            raise Stop(FAULTY, f"{where} is the same as an input before it")
+        seen.add(text)
+        answer = checked_answer(build, problem.name, group.reference, text, [problem.limits],
+                                where)
+        why = (f"Group {group.name}: {group.why}.\n{read_text(path[:-3] + '.desc').strip()}\n"
+               f"Hand-made: {where}; the expected answer is {group.reference}'s.\n")
+        tests.append(TestFile(group.name, number, text, answer, why, problem.limits))
+    return tests
+
+
 def secret_tests(problem, build):
     tests, seen = [], set()
     for group in problem.groups_for("package"):
+        if group.cases:
+            tests += case_tests(problem, group, build, seen)
+            continue
         flags = merged_flags(problem.limits, validator_options(problem, group))
         settings = group.written
         for number in range(1, group.files + 1):

@@ -119,7 +119,7 @@ def readme(declared, tests):
         f"  - `{folder}/`:\n" + "\n".join(
             [f"    - `{solver.name}.cpp`: {solver.role}" for solver in declared.solvers.values()
              if solver.verdict == verdict] +
-            [f"    - `{submission.name}`: {submission.fault}" for submission in
+            [f"    - `{submission.name}`: {submission.fault(problem)}" for submission in
              declared.submissions if submission.verdict == verdict])
         for verdict, folder in VERDICT_FOLDERS.items() if verdict in verdicts)
     named = " and ".join(f"`{generator}`" for generator in declared.generators)

@@ -17,11 +17,13 @@ above it):
   kind NAME validate=FLAG generate=OPTION     what a group of kind=NAME adds to the validator's
                                               options and to the generator's
   group NAME for=verify|package SETTING=...   a test group; files=N input files, tests=N tests in
-                                              each; reference=SOLVER overrides
+                                              each; reference=SOLVER overrides; cases=FOLDER: the
+                                              hand-made inputs of <problem>/cases/FOLDER/ instead
   solver NAME VERDICT | ROLE                  the verdict on the whole package, the role in words
-  submission FILE VERDICT | FAULT             a submission of the package alone (a plausible wrong or
-                                              slow solution, another language): its file in the
-                                              problem's folder, its verdict, its one fault
+  submission FILE VERDICT [stopped-by=CASE,...]  a submission of the package alone (a plausible
+                                              wrong or slow solution, another language): its file
+                                              in the problem's folder (its first line says its
+                                              one fault), its verdict, the cases that stop it
   expect NAME VERDICT...                      one per verify group: AC every test accepted, another
                                               verdict on at least one test, * none expected
   growth NAME DIMENSION=E...                  stated growth along bench/growth's dimensions: an
@@ -91,6 +93,7 @@ class Group:
     files: int = 1   # input files
     tests: int = 1   # tests inside one input
     written: str = ""  # its settings as the declaration writes them
+    cases: str = ""    # the folder of hand-made inputs in <problem>/cases/, instead of drawn ones
 
     def span(self, key):
         return span(self.settings[key])
@@ -114,11 +117,17 @@ class Solver:
 class Submission:
     path: str       # in the problem's folder
     verdict: str
-    fault: str      # in words; empty for an accepted one
+    stopped_by: list  # the cases (FOLDER/NAME) it fails
 
     @property
     def name(self):
         return os.path.basename(self.path)
+
+    def fault(self, problem):
+        """What the first line of the file says: its one fault, or what it is."""
+        with open(os.path.join(ROOT, problem, self.path), encoding="utf-8") as file:
+            first = file.readline().strip()
+        return re.sub(r"^(//|#)\s*", "", first)
 
 
 @dataclass
@@ -202,12 +211,13 @@ class Reader:
                 self.fail(f"{rest[1]} is not one of {', '.join(VERDICT_FOLDERS)}")
             problem.solvers[rest[0]] = Solver(rest[0], rest[1], role)
         elif keyword == "submission":
-            text_after = text.split("|", 1)[1].strip() if "|" in text else ""
             if rest[1] not in VERDICT_FOLDERS:
                 self.fail(f"{rest[1]} is not one of {', '.join(VERDICT_FOLDERS)}")
             if not os.path.isfile(os.path.join(ROOT, problem.name, rest[0])):
                 self.fail(f"submission {rest[0]}: no such file in {problem.name}/")
-            problem.submissions.append(Submission(rest[0], rest[1], text_after))
+            options = dict(word.split("=", 1) for word in rest[2:])
+            stopped_by = options.get("stopped-by", "").split(",") if options else []
+            problem.submissions.append(Submission(rest[0], rest[1], [c for c in stopped_by if c]))
         elif keyword == "expect":
             self.solver(rest[0]).expect = rest[1:]
         elif keyword == "growth":
@@ -229,12 +239,17 @@ class Reader:
             self.fail(f"group {rest[0]}: for= must be one of {', '.join(USES)}")
         reference = settings.pop("reference", self.problem.reference)
         files, tests = int(settings.pop("files", 1)), int(settings.pop("tests", 1))
+        cases = settings.pop("cases", "")
+        if cases:
+            files = len(case_inputs(self.problem.name, cases))
+            if not files:
+                self.fail(f"group {rest[0]}: {self.problem.name}/cases/{cases}/ holds no .in")
         unknown = [key for key in settings if key not in self.problem.settings]
         if unknown:
             self.fail(f"group {rest[0]}: no setting line declares {', '.join(unknown)}")
         written = " ".join(word for word in rest[1:] if not word.startswith("for="))
         self.problem.groups.append(Group(rest[0], use, settings, reference, "", files, tests,
-                                         written))
+                                         written, cases))
 
     def read(self):
         with open(self.path, encoding="utf-8") as file:
@@ -258,6 +273,13 @@ class Reader:
                 self.where = os.path.relpath(self.path, ROOT)
                 self.fail(f"{solver.name} expects {len(solver.expect)} verdicts for "
                           f"{verify_groups} verify groups")
+
+
+def case_inputs(problem, folder):
+    """The hand-made inputs of <problem>/cases/FOLDER/, by name."""
+    path = os.path.join(ROOT, problem, "cases", folder)
+    return sorted(os.path.join(path, name) for name in os.listdir(path)
+                  if name.endswith(".in")) if os.path.isdir(path) else []
 
 
 def read(problem):

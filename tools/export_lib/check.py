@@ -178,7 +178,8 @@ def check_layout(folder, report):
         if path.endswith((".in", ".ans", ".desc")):
             with open(path, "rb") as file:
                 content = file.read()
-            if b"\r" in content or not content.endswith(b"\n"):
+            # An empty file is a whole answer too: the one to an input of no tests.
+            if b"\r" in content or (content and not content.endswith(b"\n")):
                 report.fault(f"{path}: a carriage return, or no final newline")
             try:
                 content.decode("utf-8")

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "support/run_program.h"
 #include "eqfix/eqfix_gen.h"
 #include "rings/rings_gen.h"
 #include "squares/squares_gen.h"
+#include "support/run_program.h"
 #include "tally/tally_gen.h"
 
 namespace {
@@ -107,7 +107,7 @@ TEST(Generators, EqfixGenWritesRandomRecordsWhichAreValid) {
       {"eqfix-gen",
        {"--seed=2", "--t=2", "--T=20"},
        eqfixText(2, {20, 20}, products),
-       {"--T=20", "--t=2"}},
+       {"--T=20", "--t=2", "--beyond-statement"}},
       {"eqfix-gen",
        {"--seed=3", "--kind=product", "--p=97"},
        eqfixText(3, {1, 1}, product),

@@ -62,6 +62,8 @@ def validator_options(problem, group):
                for key, names in BOUNDED_VALUES[problem].items() if key in group.settings
                for name in names]
     kind = group.settings.get("kind")
+    if group.settings.get("beyond") == "statement":
+        options.append("--beyond-statement")
     if problem == "eqfix":
         options.append("--T=1")  # one test per input
     elif kind == "testmaker":

@@ -1,9 +1,11 @@
 // Bytes of a file read in order through a fixed buffer, and the token reading that the checkers
 // and the validators share: a token is read a byte at a time, judged as it comes and kept only
 // as far as asked, so neither a huge nor an endless token costs memory, and a token whose first
-// bytes already rule it out is not read on. Pipes and terminals read as files do.
+// bytes already rule it out is not read on: a reader decides on the bytes it has, and never waits
+// on a pipe for more once they decide. Pipes and terminals read as files do.
 #pragma once
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,7 +24,10 @@ class ByteInput {
   static constexpr size_t kBufferSize = 1 << 16;
 
   // Takes `fd` over and closes it; -1 (a file that could not be opened) reads as a failed read.
-  explicit ByteInput(int fd) : fd_(fd), buffer_(new char[kBufferSize]) {}
+  explicit ByteInput(int fd) : fd_(fd), buffer_(new char[kBufferSize]) {
+    struct stat info;
+    regular_ = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  }
   ~ByteInput() {
     if (fd_ >= 0) close(fd_);
   }
@@ -36,6 +41,10 @@ class ByteInput {
   }
 
   void take() { ++at_; }
+
+  // Whether peek() returns without waiting: the next byte is already read, or the file is a
+  // regular one, whose reads never wait (a pipe's or a terminal's may wait for their writer).
+  bool ready() const { return at_ < size_ || regular_; }
 
   // Why a read failed ("Is a directory"), or empty while none has.
   const std::string& error() const { return error_; }
@@ -59,30 +68,30 @@ class ByteInput {
   int fd_;
   std::unique_ptr<char[]> buffer_;
   size_t at_ = 0, size_ = 0;
-  bool done_ = false;
+  bool done_ = false, regular_ = false;
   std::string error_;
 };
 
 // The token that starts at the next byte and runs up to a byte for which `ends(c)` holds or to
 // the end of the input. Its first `keep` bytes are kept (at least kShownLength). `each(c)` sees
 // every byte in order and returns false at the first that rules the token out; the reading then
-// goes on only until there are kShownLength bytes to show, and the token is marked as not whole
-// when more is left.
+// goes on only as far as it need not wait (over bytes already read from a pipe) and only until
+// there are kShownLength bytes to show, and the token is marked as not whole when it may go on.
 template <class Ends, class Each>
 Token readToken(ByteInput& in, size_t keep, Ends ends, Each each) {
   keep = std::max(keep, kShownLength);
   Token token;
   bool going = true;
-  for (int c = in.peek(); c != ByteInput::kEnd && !ends(c); c = in.peek()) {
-    if (!going && token.head.size() >= kShownLength) {
-      token.whole = false;
-      break;
-    }
+  while (going || in.ready()) {
+    int c = in.peek();
+    if (c == ByteInput::kEnd || ends(c)) return token;
+    if (!going && token.head.size() >= kShownLength) break;
     in.take();
     ++token.length;
     if (token.head.size() < keep) token.head += static_cast<char>(c);
     if (going) going = each(static_cast<char>(c));
   }
+  token.whole = false;
   return token;
 }
 

@@ -15,15 +15,18 @@
 // judge error also on standard error.
 //
 // The answer costs no memory beyond one token kept as far as judging needs (a fixed amount, or
-// the size of the test it answers), and reading stops at the token that decides: neither a huge
-// nor an endless answer is read whole. An ANSWER that is a pipe is read as it comes; opening it
-// waits for a writer, and reading it for the writer to close it: the judge's time limit on the
-// checker bounds both waits.
+// the size of the expected number it is compared with), and reading stops at the token that
+// decides: neither a huge nor an endless answer is read whole. A jury's token is read no further
+// than the format holds: one longer is a judge error as soon as its byte beyond is read. An ANSWER
+// that is a pipe is read as it comes; opening it waits for a writer, and reading it for the writer
+// to close it: the judge's time limit on the checker bounds both waits.
 //
 // Built with PACKAGE_FORMAT_PROTOCOL defined (the judge's package format), a checker is called
 // `PROGRAM INPUT JUDGE_ANSWER FEEDBACK_DIR [flags, ignored]` with the answer on standard input,
-// writes the verdict line to FEEDBACK_DIR/judgemessage.txt (and standard output) and exits 42
-// accepted, 43 wrong or malformed, 3 judge error (a FEEDBACK_DIR that cannot be written too).
+// writes the verdict line to FEEDBACK_DIR/judgemessage.txt (then to standard output) and exits 42
+// accepted, 43 wrong or malformed, 3 judge error. When judgemessage.txt cannot be written, the
+// judge would read no verdict: one line on standard error says so, nothing goes to standard
+// output, and the status is 3.
 // Built with FUZZING defined (tools/fuzz), it judges the fuzzer's data as answers to the
 // problem's sample, and stops on a judge error or an unbounded verdict line.
 #pragma once
@@ -31,6 +34,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -63,8 +67,12 @@ struct Decision {
 
 inline bool isSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// A token length for a read whose `each` itself ends the token early enough (an integer's text).
+constexpr uint64_t kAnyLength = std::numeric_limits<uint64_t>::max();
+
 // INPUT or EXPECTED: the jury's file, read token by token; every fault in it is a judge error
-// naming the file, then `where` ("test 3: ").
+// naming the file, then `where` ("test 3: "). A jury's token is never read further than the
+// format holds, so neither an endless file nor a runaway token costs more than the format needs.
 class JuryFile {
  public:
   JuryFile(const std::string& role, const std::string& path)
@@ -76,58 +84,53 @@ class JuryFile {
     common::judgeError(named() + ": " + where + what);
   }
 
-  // The next token, kept whole and judged by `each` as in readToken, or nothing at the end of
-  // the file.
+  // The next token, judged by `each` and its first `keep` bytes kept as in readToken, or nothing
+  // at the end of the file. A token of more than `longest` bytes, more than the format holds, is a
+  // judge error calling it `name` as soon as its byte beyond that is read.
   template <class Each>
-  std::optional<Token> next(Each each) {
+  std::optional<Token> next(const std::string& name, uint64_t longest, Each each, size_t keep = 0) {
     while (isSpace(in_.peek())) in_.take();
     std::optional<Token> token;
-    if (in_.peek() != ByteInput::kEnd) token = readToken(in_, std::string::npos, isSpace, each);
+    uint64_t length = 0;
+    if (in_.peek() != ByteInput::kEnd)
+      token = readToken(in_, keep, isSpace, [&](char c) { return ++length <= longest && each(c); });
     if (!in_.error().empty()) common::judgeError(named() + " cannot be read");
+    if (length > longest)
+      judgeError(name + " " + shown(*token) + " is longer than " + std::to_string(longest) +
+                 " bytes, more than the format holds");
     return token;
   }
-  std::optional<Token> next() {
-    return next([](char) { return true; });
-  }
 
-  std::string word(const std::string& name) {
-    std::optional<Token> token = next();
-    if (!token) judgeError(name + " is missing");
-    return token->head;
+  // The next integer, or nothing at the end of the file.
+  std::optional<int64_t> nextInteger(const std::string& name) {
+    IntegerText integer;
+    std::optional<Token> token =
+        next(name, kAnyLength, [&](char c) { return integer.addFitting(c); });
+    if (!token) return std::nullopt;
+    if (!integer.fault().empty()) judgeError(name + " " + shown(*token) + " " + integer.fault());
+    return integer.value();
   }
 
   int64_t integer(const std::string& name, int64_t low = std::numeric_limits<int64_t>::min(),
                   int64_t high = std::numeric_limits<int64_t>::max()) {
-    IntegerText integer;
-    std::optional<Token> token = next([&](char c) { return integer.add(c); });
-    if (!token) judgeError(name + " is missing");
-    if (!integer.fault().empty()) judgeError(name + " " + shown(*token) + " " + integer.fault());
-    int64_t value = integer.value();
-    if (value < low || value > high)
-      judgeError(name + " = " + std::to_string(value) + " is outside " + std::to_string(low) +
+    std::optional<int64_t> value = nextInteger(name);
+    if (!value) judgeError(name + " is missing");
+    if (*value < low || *value > high)
+      judgeError(name + " = " + std::to_string(*value) + " is outside " + std::to_string(low) +
                  ".." + std::to_string(high));
-    return value;
+    return *value;
   }
 
-  // The value of an integer token already read, or a judge error calling it `name`.
-  int64_t integerToken(const std::string& name, const std::string& text) const {
-    int64_t value = 0;
-    std::string fault = integerFault(text, value);
-    if (!fault.empty())
-      judgeError(name + " " + shown(Token{text, text.size(), true}) + " " + fault);
-    return value;
-  }
-
-  // How many tokens are left, all read.
-  uint64_t tokensLeft() {
+  // How many tokens are left, all read; none may be longer than `longest` bytes.
+  uint64_t tokensLeft(uint64_t longest) {
     uint64_t count = 0;
-    while (next()) ++count;
+    while (next("a token", longest, [](char) { return true; })) ++count;
     return count;
   }
 
   // Nothing may follow the last value.
   void end() {
-    std::optional<Token> extra = next();
+    std::optional<Token> extra = next("", kAnyLength, [](char) { return false; });
     where.clear();
     if (extra) judgeError(shown(*extra) + " after the last value");
   }
@@ -196,34 +199,33 @@ struct CheckFiles {
 using Judge = Decision (*)(CheckFiles& files);
 
 // Exact comparison of `count` integer tokens, the jury's count: the expected ones must be there,
-// the answer's are judged one by one. Names the first difference.
+// the answer's are judged one by one. Names the first difference. An answer's integer beyond 64
+// bits is of the format's kind, with a wrong value.
 inline Decision compareIntegerTokens(CheckFiles& files, int64_t count) {
   JuryFile& expected = files.expected;
   AnswerFile& answer = files.answer;
   const std::string asked = std::to_string(count) + " tokens";
   const std::string expectedCount = std::to_string(count) + " expected tokens";
   for (int64_t i = 1; i <= count; ++i) {
-    std::optional<Token> wanted = expected.next();
-    if (!wanted)
+    const std::string name = "token " + std::to_string(i);
+    std::optional<int64_t> value = expected.nextInteger(name);
+    if (!value)
       expected.judgeError(std::to_string(i - 1) + " tokens, the input asks for " +
                           std::to_string(count));
-    int64_t value = expected.integerToken("token " + std::to_string(i), wanted->head);
     if (!answer.undecided()) continue;
     IntegerText got;
     std::optional<Token> token = answer.next(0, [&](char c) { return got.add(c); });
     if (!token) {
       answer.decide(Verdict::WrongAnswer,
                     std::to_string(i - 1) + " tokens, expected " + std::to_string(count));
-    } else if (!got.fault().empty()) {
-      answer.decide(Verdict::Malformed,
-                    "token " + std::to_string(i) + " " + shown(*token) + " " + got.fault());
-    } else if (got.value() != value) {
-      answer.decide(Verdict::WrongAnswer, "token " + std::to_string(i) + " is " +
-                                              std::to_string(got.value()) + ", expected " +
-                                              std::to_string(value));
+    } else if (!got.formFault().empty()) {
+      answer.decide(Verdict::Malformed, name + " " + shown(*token) + " " + got.formFault());
+    } else if (!got.fault().empty() || got.value() != *value) {
+      answer.decide(Verdict::WrongAnswer,
+                    name + " is " + shown(*token, false) + ", expected " + std::to_string(*value));
     }
   }
-  if (uint64_t more = expected.tokensLeft())
+  if (uint64_t more = expected.tokensLeft(kLongestInteger))
     expected.judgeError(std::to_string(static_cast<uint64_t>(count) + more) +
                         " tokens, the input asks for " + std::to_string(count));
   answer.end(expectedCount);
@@ -244,9 +246,34 @@ inline const char* const kUsage = " INPUT EXPECTED ANSWER";
 inline int statusOf(Verdict verdict) { return static_cast<int>(verdict); }
 #endif
 
-// Where the verdict line goes besides standard output: FEEDBACK_DIR/judgemessage.txt in the
+// Where the verdict line goes before standard output: FEEDBACK_DIR/judgemessage.txt in the
 // package format's protocol, nowhere otherwise.
 inline int feedbackFile = -1;
+
+// The one line on standard error when the feedback file cannot be written, made before judging
+// so that a checker out of memory says it without allocating.
+inline std::string unwritableLine;
+
+// The feedback file is where the package format's judge reads the verdict: when it cannot be
+// written, the judge must see a judge error, not a verdict on standard output.
+struct FeedbackUnwritable {};
+
+// The line in the feedback file, when there is one; false when it cannot be written whole.
+inline bool writeFeedback(const char* line, size_t size) {
+  while (feedbackFile >= 0 && size > 0) {
+    ssize_t written = write(feedbackFile, line, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    line += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+inline int reportUnwritableFeedback() {
+  std::fputs(unwritableLine.c_str(), stderr);
+  return statusOf(Verdict::JudgeError);
+}
 
 inline std::string checkerHelp(const std::string& judging) {
   return std::string("usage: ") + PROGRAM_NAME + kUsage + "\n" + judging +
@@ -280,17 +307,11 @@ inline int report(const Decision& decision) {
   static const char* const kWords[] = {"ok", "wrong answer", "malformed answer", "judge error"};
   std::string line = std::string(kWords[static_cast<int>(decision.verdict)]) + ": " +
                      boundedLine(decision.message) + "\n";
+  if (!writeFeedback(line.data(), line.size())) return reportUnwritableFeedback();
   std::fputs(line.c_str(), stdout);
   std::fflush(stdout);
-  bool unwritten = feedbackFile >= 0 && write(feedbackFile, line.data(), line.size()) !=
-                                            static_cast<ssize_t>(line.size());
   if (decision.verdict == Verdict::JudgeError)
     std::fprintf(stderr, "%s: %s", PROGRAM_NAME, line.c_str());
-  if (unwritten) {
-    std::fprintf(stderr, "%s: judge error: the verdict cannot be written to the feedback folder\n",
-                 PROGRAM_NAME);
-    return statusOf(Verdict::JudgeError);
-  }
   return statusOf(decision.verdict);
 }
 
@@ -299,10 +320,8 @@ inline int report(const Decision& decision) {
 inline void judgeErrorWhenOutOfMemory() {
   std::set_new_handler([] {
     static const char kLine[] = "judge error: out of memory\n";
+    if (!writeFeedback(kLine, sizeof kLine - 1)) std::exit(reportUnwritableFeedback());
     std::fputs(kLine, stdout);
-    if (feedbackFile >= 0) {
-      [[maybe_unused]] ssize_t written = write(feedbackFile, kLine, sizeof kLine - 1);
-    }
     std::fprintf(stderr, "%s: %s", PROGRAM_NAME, kLine);
     std::exit(statusOf(Verdict::JudgeError));
   });
@@ -321,9 +340,10 @@ inline Decision judgeCommandLine(int argc, char** argv, Judge judge) {
     judgeError(std::string("usage: ") + PROGRAM_NAME + kUsage + " (see --help)");
 #ifdef PACKAGE_FORMAT_PROTOCOL
   const std::string feedback = std::string(argv[3]) + "/judgemessage.txt";
+  unwritableLine = std::string(PROGRAM_NAME) + ": judge error: the feedback file " +
+                   printable(feedback) + " cannot be written\n";
   feedbackFile = open(feedback.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (feedbackFile < 0)
-    judgeError("the feedback file " + printable(feedback) + " cannot be written");
+  if (feedbackFile < 0) throw FeedbackUnwritable{};
   CheckFiles files{JuryFile("input", argv[1]), JuryFile("expected", argv[2]),
                    AnswerFile("the answer on standard input", dup(STDIN_FILENO))};
 #else
@@ -388,6 +408,8 @@ inline int runChecker(int argc, char** argv, [[maybe_unused]] const std::string&
     return report(judgeCommandLine(argc, argv, judge));
   } catch (const Decision& decision) {
     return report(decision);
+  } catch (const FeedbackUnwritable&) {
+    return reportUnwritableFeedback();
   }
 #endif
 }

@@ -36,7 +36,7 @@ inline std::string printable(const std::string& text) {
 
 // A token as a reader saw it: its first bytes and how many it read. A reader stops a token at its
 // first fault (a little later, to have enough to show), so a runaway token costs neither memory
-// nor time; `whole` then says the token goes on unread.
+// nor time; `whole` then says the token may go on unread.
 struct Token {
   std::string head;     // the first bytes read, as many as the reader kept
   uint64_t length = 0;  // bytes read

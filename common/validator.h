@@ -1,11 +1,13 @@
 // What the input validators share: the command line (value ranges as --NAME=LO..HI or --NAME=V,
-// flags, --help), and a strict reader of standard input that accepts only the layout the
-// problem's format writes: single spaces between numbers, "\n" after every line, nothing after
-// the last line, integers without "+", leading zeros or "-0". The first invalid byte ends the
-// run (nothing after it is read) with status 1 and one line `line L, token T: what is wrong` on
-// standard error; a bad command line ends it with status 2; an input that cannot be read (a
-// directory) or running out of memory with status 3, the input not checked. The input is read as
-// a stream, a token kept only as far as a message shows it, so memory stays small and fixed.
+// flags, --help), the statement's limits, which every value keeps to unless --beyond-statement
+// lifts them, and a strict reader of standard input that accepts only the layout the problem's
+// format writes: single spaces between numbers, "\n" after every line, nothing after the last
+// line, integers without "+", leading zeros or "-0". The first invalid byte ends the run (nothing
+// after it is read or waited for, on a pipe too) with status 1 and one line
+// `line L, token T: what is wrong` on standard error; a bad command line ends it with status 2; an
+// input that cannot be read (a directory) or running out of memory with status 3, the input not
+// checked. The input is read as a stream, a token kept only as far as a message shows it, so memory
+// stays small and fixed.
 //
 // Built with PACKAGE_FORMAT_PROTOCOL defined (the judge's package format), a validator exits 42
 // for a valid input and 43 for an invalid one (the line on standard error as above); 2 and 3
@@ -45,13 +47,25 @@ struct Range {
   int64_t low, high;
 };
 
+// One of the statement's limits: the range of the values called `name`.
+struct Limit {
+  std::string name;
+  Range range;
+};
+
 // A problem's validator as its command line sees it: the value names a range may be given for,
-// the flags, and the rules it checks in words (for --help).
+// the flags of its own, the rules it checks in words (for --help), and the statement's limits,
+// which every value keeps to unless --beyond-statement lifts them.
 struct Format {
   std::vector<std::string> names;
   std::vector<std::string> flags;
   std::string rules;
+  std::vector<Limit> limits;
 };
+
+// The flag every validator knows: the statement's limits lifted, for tests that go beyond them on
+// purpose (a judge never passes it); the layout, the rules and the integer widths stay.
+inline const std::string kBeyondStatement = "beyond-statement";
 
 struct Options {
   std::map<std::string, Range> ranges;
@@ -79,23 +93,37 @@ constexpr int kValid = 0, kInvalid = 1;
 #endif
 constexpr int kBadCommandLine = 2, kNotChecked = 3;
 
+inline std::string limitsText(const Format& format) {
+  std::string text;
+  for (const Limit& limit : format.limits)
+    text += (text.empty() ? "" : ", ") + rangeText(limit.name, limit.range, {kInt64Min, kInt64Max});
+  return text;
+}
+
 inline std::string usage(const Format& format) {
   std::string names;
   for (const std::string& name : format.names) names += " " + name;
   std::string flags;
   for (const std::string& flag : format.flags) flags += " [--" + flag + "]";
+  flags += " [--" + kBeyondStatement + "]";
+  const std::string checks =
+      "Checks one input strictly: the layout the format writes (single spaces, \"\\n\" after\n"
+      "every line, nothing after the last), integers without \"+\", leading zeros or \"-0\",\n"
+      "the problem's rules, the statement's limits, and the ranges given (inclusive) for the\n"
+      "values named NAME:";
+  const std::string beyond =
+      ": lifts the statement's limits, for tests that go beyond them on purpose\n"
+      "(a judge never passes it); the layout, the rules and the integer widths stay.\n";
+  const std::string exits =
+      ": invalid, one line on standard error,\n"
+      "\"line L, token T: what is wrong\", the input read no further than its first fault.\n"
+      "Exit 2: bad command line. Exit 3: the input is not checked: it cannot be read (a\n"
+      "directory), or the validator ran out of memory.\n";
   return std::string("usage: ") + PROGRAM_NAME + flags +
-         " [--NAME=LO..HI | --NAME=V]... < INPUT\n"
-         "Checks one input strictly: the layout the format writes (single spaces, \"\\n\" after\n"
-         "every line, nothing after the last), integers without \"+\", leading zeros or \"-0\",\n"
-         "the problem's rules, and the ranges given (inclusive) for the values named\n"
-         "NAME:" +
-         names + ".\n" + format.rules + "Exit " + std::to_string(kValid) +
-         ": valid, nothing printed. Exit " + std::to_string(kInvalid) +
-         ": invalid, one line on standard error,\n"
-         "\"line L, token T: what is wrong\", the input read no further than its first fault.\n"
-         "Exit 2: bad command line. Exit 3: the input is not checked: it cannot be read (a\n"
-         "directory), or the validator ran out of memory.\n";
+         " [--NAME=LO..HI | --NAME=V]... < INPUT\n" + checks + names + ".\n" + format.rules +
+         "Statement's limits: " + limitsText(format) + ".\n--" + kBeyondStatement + beyond +
+         "Exit " + std::to_string(kValid) + ": valid, nothing printed. Exit " +
+         std::to_string(kInvalid) + exits;
 }
 
 [[noreturn]] inline void refuseCommandLine(const std::string& reason) {
@@ -132,7 +160,7 @@ inline Options parseOptions(int argc, char** argv, const Format& format) {
     std::string name = body.substr(0, equals);
     bool isFlag = equals == std::string::npos;
     const std::vector<std::string>& known = isFlag ? format.flags : format.names;
-    bool found = false;
+    bool found = isFlag && name == kBeyondStatement;
     for (const std::string& candidate : known) found = found || candidate == name;
     if (!found) refuseCommandLine("unknown option " + quoted(option));
     if (isFlag ? options.flags.count(name) > 0 : options.ranges.count(name) > 0)
@@ -159,8 +187,12 @@ struct Unreadable {
 // message names. Every read stops at the first byte that makes the input invalid.
 class Reader {
  public:
-  // Takes `fd` over.
-  Reader(int fd, Options options) : options_(std::move(options)), in_(fd) {}
+  // Takes `fd` over. `limits` are the statement's, which --beyond-statement lifts.
+  Reader(int fd, Options options, const std::vector<Limit>& limits)
+      : options_(std::move(options)), in_(fd) {
+    if (!hasFlag(kBeyondStatement))
+      for (const Limit& limit : limits) limits_[limit.name] = limit.range;
+  }
 
   bool hasFlag(const std::string& flag) const { return options_.flags.count(flag) > 0; }
 
@@ -176,7 +208,8 @@ class Reader {
 
   int64_t line() const { return line_; }
 
-  // A 32-bit (or 64-bit) integer within the problem's rule and the range given for its name.
+  // A 32-bit (or 64-bit) integer within the problem's rule, the statement's limit and the range
+  // given for its name.
   int64_t readInt32(const std::string& name, int64_t low, int64_t high) {
     return readInt(name, {low, high}, {kInt32Min, kInt32Max});
   }
@@ -185,7 +218,8 @@ class Reader {
   }
 
   // One token of printable characters, which `each(c)` judges in order: false at the first that
-  // makes it invalid, where reading stops (the caller then rejects it with its own words).
+  // makes it invalid, where reading stops (the caller then rejects it with its own words): the
+  // bytes after it are not waited for.
   template <class Each>
   Token readWord(const std::string& name, Each each) {
     std::string what = name.empty() ? "a token" : name;
@@ -211,7 +245,7 @@ class Reader {
           control = static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f;
           return !control && each(byte);
         });
-    peek();  // a read that failed inside the token
+    if (!in_.error().empty()) throw Unreadable{in_.error()};  // a read failed inside the token
     if (control) reject("control character in " + shown(token));
     return token;
   }
@@ -247,7 +281,7 @@ class Reader {
 
   int64_t readInt(const std::string& name, Range rule, Range width) {
     IntegerText integer;
-    Token token = readWord(name, [&](char c) { return integer.add(c); });
+    Token token = readWord(name, [&](char c) { return integer.addFitting(c); });
     if (!integer.fault().empty()) reject(name + " " + shown(token) + " " + integer.fault());
     int64_t value = integer.value();
     std::string said = name + " = " + std::to_string(value);
@@ -255,6 +289,10 @@ class Reader {
       reject(said + " does not fit in " + (width.high == kInt32Max ? "32" : "64") + " bits");
     if (value < rule.low || value > rule.high)
       reject(said + ", expected " + rangeText(name, rule, width));
+    auto limit = limits_.find(name);
+    if (limit != limits_.end() && (value < limit->second.low || value > limit->second.high))
+      reject(said + ", expected " + rangeText(name, limit->second, {kInt64Min, kInt64Max}) +
+             " (the statement's limit)");
     auto given = options_.ranges.find(name);
     if (given != options_.ranges.end() && (value < given->second.low || value > given->second.high))
       reject(said + ", expected " + rangeText(name, given->second, {kInt64Min, kInt64Max}) +
@@ -263,6 +301,7 @@ class Reader {
   }
 
   const Options options_;
+  std::map<std::string, Range> limits_;  // empty beyond the statement
   ByteInput in_;
   int64_t line_ = 1;
   int64_t token_ = 0;
@@ -272,9 +311,10 @@ class Reader {
 using Validate = void (*)(Reader& in);
 
 // Checks one input from `fd` (taken over): empty when it is valid, else its rejection line.
-inline std::optional<std::string> rejection(int fd, const Options& options, Validate validate) {
+inline std::optional<std::string> rejection(int fd, const Options& options, const Format& format,
+                                            Validate validate) {
   try {
-    Reader in(fd, options);
+    Reader in(fd, options, format.limits);
     validate(in);
     in.endInput();
     return std::nullopt;
@@ -304,9 +344,10 @@ inline int validateFuzzedInput(const uint8_t* data, size_t size) {
     std::abort();
   Options flagged;
   flagged.flags.insert(fuzzedFormat->flags.begin(), fuzzedFormat->flags.end());
+  flagged.flags.insert(kBeyondStatement);
   for (const Options& options : {Options{}, flagged}) {
     if (lseek(input, 0, SEEK_SET) != 0) std::abort();
-    std::string line = rejection(dup(input), options, fuzzedValidate).value_or("");
+    std::string line = rejection(dup(input), options, *fuzzedFormat, fuzzedValidate).value_or("");
     bool printable = true;
     for (char c : line) printable = printable && c >= 0x20 && c < 0x7f;
     if (!printable || line.size() > kLineLength) {
@@ -334,7 +375,7 @@ inline int run(int argc, char** argv, const Format& format, Validate validate) {
     std::exit(kNotChecked);
   });
   try {
-    std::optional<std::string> rejected = rejection(dup(STDIN_FILENO), options, validate);
+    std::optional<std::string> rejected = rejection(dup(STDIN_FILENO), options, format, validate);
     if (!rejected) return kValid;
     std::fprintf(stderr, "%s\n", rejected->c_str());
     return kInvalid;

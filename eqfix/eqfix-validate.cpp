@@ -7,7 +7,8 @@
 //   token with validator.h; s is checked a character at a time, never kept.
 // Cost: one pass up to the first fault, constant memory.
 // Right on: the rules T >= 0; n >= 1; k >= 0; p >= 1; t is 1 or 2; s is exactly n digits; every
-//   number a signed 32-bit integer, the width in which all solvers but eqfix-a read p.
+//   number a signed 32-bit integer, the width in which all solvers but eqfix-a read p; and the
+//   statement's limits (kStatementLimits), which --beyond-statement lifts.
 // Wrong or stops on: nothing beyond its rules; --NAME=LO..HI narrows the range of a value.
 #include "validator.h"
 
@@ -15,11 +16,15 @@ namespace {
 
 using common::validator::Reader;
 
+const std::vector<common::validator::Limit> kStatementLimits = {
+    {"T", {1, 10}}, {"n", {1, 50}}, {"k", {0, 50}}, {"p", {1, 500}}, {"t", {1, 2}}};
+
 const common::validator::Format kFormat = {
     {"T", "n", "k", "p", "t"},
     {},
     "Rules: T >= 0 tests, one line \"n k p t s\" each; n >= 1, k >= 0, p >= 1, t = 1 or 2, s of\n"
-    "exactly n digits; every number fits in 32 bits.\n"};
+    "exactly n digits; every number fits in 32 bits.\n",
+    kStatementLimits};
 
 // The digit string s of a test, fed a character at a time: the first character that is not a
 // digit, or the first beyond n, is its fault.

@@ -1,18 +1,20 @@
 // rings-validate: checks one rings input strictly; with --generated, a generated test's rules too
 //
-// Answers: rings-validate [--generated] [--NAME=LO..HI]... < INPUT; nothing and status 0 when
-//   the input is valid, else one line "line L, token T: what is wrong" on standard error and
-//   status 1; status 2 on a bad command line, 3 on an input that cannot be read
-//   (validator.h, --help).
+// Answers: rings-validate [--generated] [--beyond-statement] [--NAME=LO..HI]... < INPUT; nothing
+//   and status 0 when the input is valid, else one line "line L, token T: what is wrong" on
+//   standard error and status 1; status 2 on a bad command line, 3 on an input that cannot be
+//   read (validator.h, --help).
 // Method: layout line 1 "n C", n lines "x1 y1 x2 y2", one passage each, last line "sx sy tx ty";
-//   rules n >= 0, C >= 0, every coordinate at most 10^9 in magnitude, all signed 32-bit. With
-//   --generated also: each passage joins a point of ring k to a point of ring k - 1 with
-//   1 <= k <= C, and one of S and T lies inside the structure while the other has both
-//   coordinates' magnitudes in C + 1 ... 10^9.
+//   rules n >= 0, C >= 0, every coordinate at most 10^9 in magnitude (the solvers' differences
+//   fit in 32 bits), all signed 32-bit; each passage joins a point of ring k to a point of ring
+//   k - 1 with 1 <= k <= C; at least one of S and T lies inside the structure; the statement's
+//   limits (kStatementLimits) unless --beyond-statement lifts them. With --generated also: the
+//   other point lies outside, with both coordinates' magnitudes in C + 1 ... 10^9, as
+//   rings-testmaker writes it.
 // Cost: one pass, constant memory.
 // Right on: every input.
 // Wrong or stops on: stops at the first fault; the passages' geometry beyond their rings
-//   (crossings) is not checked.
+//   (crossings, which the statement allows) is not checked.
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
@@ -25,13 +27,19 @@ using common::validator::Reader;
 
 constexpr int64_t kMaxCoordinate = 1000000000;
 
+const std::vector<common::validator::Limit> kStatementLimits = {{"n", {0, 10000}},
+                                                                {"C", {0, 1000000}}};
+
 const common::validator::Format kFormat = {
     {"n", "C"},
     {"generated"},
     "Rules: line 1 \"n C\", n passage lines \"x1 y1 x2 y2\", last line \"sx sy tx ty\"; n >= 0,\n"
-    "C >= 0, every coordinate within -10^9..10^9. --generated: each passage joins ring k to\n"
-    "ring k - 1 with 1 <= k <= C; one of S and T inside the structure (both coordinates within\n"
-    "-C..C), the other outside with both coordinates' magnitudes in C+1..10^9.\n"};
+    "C >= 0, every coordinate within -10^9..10^9; each passage joins ring k to ring k - 1 with\n"
+    "1 <= k <= C; at least one of S and T inside the structure (both coordinates within\n"
+    "-C..C).\n"
+    "--generated: exactly one of S and T inside, the other outside with both coordinates'\n"
+    "magnitudes in C+1..10^9, as rings-testmaker writes them.\n",
+    kStatementLimits};
 
 struct Point {
   int64_t x, y;
@@ -50,7 +58,7 @@ Point readPoint(Reader& in, const char* xName, const char* yName) {
 
 // The passage's rings must be neighbours inside the structure; a fault is shown at the end that
 // lies on the outer ring.
-void checkGeneratedPassage(Reader& in, Point a, Point b, int64_t radius) {
+void checkPassage(Reader& in, Point a, Point b, int64_t radius) {
   int64_t outer = std::max(ringOf(a), ringOf(b)), inner = std::min(ringOf(a), ringOf(b));
   int64_t outerToken = ringOf(a) >= ringOf(b) ? 1 : 3;
   if (outer > radius)
@@ -71,6 +79,7 @@ Place placeOf(Point p, int64_t radius) {
   return low > radius ? Place::FarOutside : Place::Between;
 }
 
+// A generated test's end points: one inside, the other outside on a ring no passage reaches.
 void checkGeneratedEnds(Reader& in, Point s, Point t, int64_t radius) {
   Place sPlace = placeOf(s, radius), tPlace = placeOf(t, radius);
   for (auto [place, point, token] : {std::tuple{sPlace, s, 1}, std::tuple{tPlace, t, 3}})
@@ -84,18 +93,28 @@ void checkGeneratedEnds(Reader& in, Point s, Point t, int64_t radius) {
                   " the structure; one must lie inside and the other outside");
 }
 
+// The statement's rule, which the generated one above implies.
+void checkEnds(Reader& in, Point s, Point t, int64_t radius) {
+  if (placeOf(s, radius) != Place::Inside && placeOf(t, radius) != Place::Inside)
+    in.reject(in.line(), 1,
+              "S and T both lie outside the structure (C = " + std::to_string(radius) +
+                  "); at least one must lie inside");
+}
+
 void validate(Reader& in) {
-  bool generated = in.hasFlag("generated");
   int64_t passages = in.readInt32("n", 0, common::validator::kInt32Max);
   int64_t radius = in.readInt32("C", 0, common::validator::kInt32Max);
   in.endLine();
   for (int64_t i = 0; i < passages; ++i) {
     Point a = readPoint(in, "x1", "y1"), b = readPoint(in, "x2", "y2");
-    if (generated) checkGeneratedPassage(in, a, b, radius);
+    checkPassage(in, a, b, radius);
     in.endLine();
   }
   Point s = readPoint(in, "sx", "sy"), t = readPoint(in, "tx", "ty");
-  if (generated) checkGeneratedEnds(in, s, t, radius);
+  if (in.hasFlag("generated"))
+    checkGeneratedEnds(in, s, t, radius);
+  else
+    checkEnds(in, s, t, radius);
   in.endLine();
 }
 

@@ -27,6 +27,9 @@ common::Decision judge(common::CheckFiles& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return common::runChecker(argc, argv, "Accepts exactly the expected count of each grid.\n",
-                            judge);
+  return common::runChecker(
+      argc, argv,
+      "Accepts exactly the expected count of each grid; an integer too large for 64\n"
+      "bits is a wrong value.\n",
+      judge);
 }

@@ -5,7 +5,8 @@
 //   status 2 on a bad command line, 3 on an input that cannot be read
 //   (validator.h, --help).
 // Method: layout T on line 1, then one line "n m" per grid, exactly T of them; rules T >= 0, a
-//   signed 32-bit integer; n >= 0 and m >= 0, signed 64-bit integers.
+//   signed 32-bit integer; n >= 0 and m >= 0, signed 64-bit integers; the statement's limits
+//   (kStatementLimits) unless --beyond-statement lifts them.
 // Cost: one pass, constant memory.
 // Right on: every input.
 // Wrong or stops on: stops at the first fault.
@@ -13,10 +14,14 @@
 
 namespace {
 
+const std::vector<common::validator::Limit> kStatementLimits = {
+    {"T", {0, 20000}}, {"n", {0, 1000000}}, {"m", {0, 1000000}}};
+
 const common::validator::Format kFormat = {
     {"T", "n", "m"},
     {},
-    "Rules: T >= 0 grids (32 bits), one line \"n m\" each; n >= 0 and m >= 0 (64 bits).\n"};
+    "Rules: T >= 0 grids (32 bits), one line \"n m\" each; n >= 0 and m >= 0 (64 bits).\n",
+    kStatementLimits};
 
 void validate(common::validator::Reader& in) {
   using common::validator::kInt32Max, common::validator::kInt64Max;

@@ -33,5 +33,9 @@ common::Decision judge(common::CheckFiles& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return common::runChecker(argc, argv, "Accepts exactly the expected m items.\n", judge);
+  return common::runChecker(
+      argc, argv,
+      "Accepts exactly the expected m items; an integer too large for 64 bits is a\n"
+      "wrong value.\n",
+      judge);
 }

@@ -5,8 +5,10 @@
 //   status 2 on a bad command line, 3 on an input that cannot be read
 //   (validator.h, --help).
 // Method: layout line 1 "m n", line 2 the n counts c1 ... cn (an empty line when n = 0); rules
-//   n >= 0, the counts cumulative (c1 >= 0 and never decreasing), m at most the length of the
-//   expansion, cn (0 when n = 0); all signed 32-bit. A range given as --c applies to every count.
+//   n >= 0, the counts cumulative (c1 >= 0 and never decreasing), m the length of the expansion,
+//   cn (0 when n = 0); all signed 32-bit; the statement's limits (kStatementLimits) unless
+//   --beyond-statement lifts them. A range given as --c, and the limit of c, apply to every
+//   count.
 // Cost: one pass, constant memory.
 // Right on: every input.
 // Wrong or stops on: stops at the first fault.
@@ -14,12 +16,16 @@
 
 namespace {
 
+const std::vector<common::validator::Limit> kStatementLimits = {{"n", {0, 100000}},
+                                                                {"c", {0, 1000000}}};
+
 const common::validator::Format kFormat = {
     {"m", "n", "c"},
     {},
     "Rules: line 1 \"m n\", line 2 the n counts (empty when n = 0); n >= 0; counts >= 0 and\n"
-    "never decreasing; 0 <= m <= cn, the expansion's length (0 when n = 0); --c limits every\n"
-    "count; every number fits in 32 bits.\n"};
+    "never decreasing; m = cn, the expansion's length (0 when n = 0); --c and the limit of c\n"
+    "apply to every count; every number fits in 32 bits.\n",
+    kStatementLimits};
 
 void validate(common::validator::Reader& in) {
   using common::validator::kInt32Max;
@@ -35,10 +41,10 @@ void validate(common::validator::Reader& in) {
     last = count;
   }
   in.endLine();
-  if (m > last)
+  if (m != last)
     in.reject(1, 1,
-              "m = " + std::to_string(m) +
-                  " exceeds the length of the expansion, cn = " + std::to_string(last));
+              "m = " + std::to_string(m) + (m > last ? " exceeds" : " falls short of") +
+                  " the length of the expansion, cn = " + std::to_string(last));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,7 @@ const std::vector<CheckCase> kCases = {
     {"rings-check", kRings, "-1\n", "-1\n", 0, "ok: no route"},
     {"rings-check", kRings, "-1\n", "4\n", 1, "wrong answer: 4, expected no route"},
     {"rings-check", kRings, "4\n", "-1\n", 1, "wrong answer: no route, expected 4"},
-    {"rings-check", kRings, "-1\n", "-1.0\n", 1, "wrong answer: -1.0, expected no route"},
+    {"rings-check", kRings, "-1\n", "-1.0\n", 0, "ok: no route"},
     {"rings-check", kRings, "4\n", "four\n", 2,
      "malformed answer: the answer \"four\" is not a number"},
     {"rings-check", kRings, "4\n", "", 1, "wrong answer: 0 tokens, expected 1"},
@@ -138,8 +139,11 @@ const std::vector<CheckCase> kCases = {
      "malformed answer: token 3 \"x\" is not an integer"},
     {"tally-check", kTally, "1 3 3 4 \n", "1 3 03 4 \n", 2,
      "malformed answer: token 3 \"03\" has a leading zero"},
-    {"tally-check", kTally, "1 3 3 4 \n", "1 3 3 99999999999999999999\n", 2,
-     "malformed answer: token 4 \"99999999999999999999\" does not fit in 64 bits"},
+    // An integer too large for 64 bits is still an integer, of a wrong value.
+    {"tally-check", kTally, "1 3 3 4 \n", "1 3 3 99999999999999999999\n", 1,
+     "wrong answer: token 4 is 99999999999999999999, expected 4"},
+    {"tally-check", kTally, "1 3 3 4 \n", "1 3 3 -99999999999999999999x\n", 2,
+     "malformed answer: token 4 \"-99999999999999999999x\" is not an integer"},
     {"tally-check", "3 4\n1 1 3 4\n", "1 3 3 4 \n", "1 3 3 \n", 3,
      "judge error: the expected file EXPECTED: 4 tokens, the input asks for 3"},
     {"tally-check", kTally, "1 3 y 4 \n", "1 3 3 4 \n", 3,
@@ -161,6 +165,10 @@ const std::vector<CheckCase> kCases = {
      "wrong answer: token 3 \"0\" after the 2 expected tokens"},
     {"squares-check", kSquares, "8\n0\n", "8\n-\n", 2,
      "malformed answer: token 2 \"-\" is not an integer"},
+    {"squares-check", kSquares, "8\n0\n", "8\n-9223372036854775809\n", 1,
+     "wrong answer: token 2 is -9223372036854775809, expected 0"},
+    {"squares-check", kSquares, "8\n0\n", "8\n-0\n", 2,
+     "malformed answer: token 2 \"-0\" has a \"-\" sign on zero"},
     {"squares-check", kSquares, "8\n", "8\n0\n", 3,
      "judge error: the expected file EXPECTED: 1 tokens, the input asks for 2"},
     {"squares-check", "2\n2 3\n5\n", "8\n0\n", "8\n0\n", 3,
@@ -220,18 +228,22 @@ std::vector<Sample> samples() {
   return result;
 }
 
-// Extra, missing and empty answers get the same status from every checker: a wrong answer.
+// Extra, missing and empty answers, and an integer of the right form too large for 64 bits, get
+// the same status from every checker: a wrong answer.
 TEST(Checkers, TheSameFaultGetsTheSameStatusEverywhere) {
   for (const Sample& sample : samples()) {
     std::string withoutLast = sample.expected.substr(0, sample.expected.rfind(sample.lastToken));
     struct Fault {
       std::string name, answer;
     };
-    for (const Fault& fault : std::vector<Fault>{{"extra", sample.expected + "1\n"},
-                                                 {"extra junk", sample.expected + "\x01junk"},
-                                                 {"missing", withoutLast},
-                                                 {"empty", ""},
-                                                 {"blank", " \n\r\n\t\n"}}) {
+    for (const Fault& fault :
+         std::vector<Fault>{{"extra", sample.expected + "1\n"},
+                            {"extra junk", sample.expected + "\x01junk"},
+                            {"missing", withoutLast},
+                            {"empty", ""},
+                            {"blank", " \n\r\n\t\n"},
+                            {"integer beyond 64 bits", withoutLast + "99999999999999999999\n"},
+                            {"integer of 1000 digits", withoutLast + std::string(1000, '9')}}) {
       std::vector<std::string> files = {writeTemp("same_input", sample.input),
                                         writeTemp("same_expected", sample.expected),
                                         writeTemp("same_answer", fault.answer)};
@@ -273,6 +285,91 @@ TEST(Checkers, HugeAnswersGetTheContestantsVerdictOnOneShortLine) {
   }
 }
 
+// A jury's token is read no further than the format holds: an endless file of NUL bytes, a token
+// longer than any the format writes, or one after the last value, is a judge error as soon as it
+// shows, under a cap far below what reading it whole would take (none in the sanitizer build).
+TEST(Checkers, JuryTokensLongerThanTheFormatHoldsAreJudgeErrorsAtOnce) {
+  const uint64_t cap = memoryLimitsApply() ? uint64_t{64} << 20 : 0;
+  const std::string ones = writeTemp("jury_ones", std::string(16 << 20, '1'));
+  const std::string zeros15 = [] {
+    std::string shown;
+    for (int i = 0; i < 15; ++i) shown += "\\x00";
+    return shown + "...";
+  }();
+  const std::string ones60 = std::string(60, '1') + "...";
+  struct Case {
+    std::string checker;
+    std::string input, expected;  // paths; "" for the problem's sample
+    std::string verdictLine;
+  };
+  const std::vector<Case> cases = {
+      {"eqfix-check", "", "/dev/zero",
+       "the expected file /dev/zero: test 1: " + zeros15 + ": stray character '\\x00'"},
+      {"rings-check", "", "/dev/zero", "the expected file /dev/zero: not one distance or -1"},
+      {"tally-check", "", "/dev/zero",
+       "the expected file /dev/zero: token 1 \"" + zeros15 + "\" is not an integer"},
+      {"squares-check", "", "/dev/zero",
+       "the expected file /dev/zero: token 1 \"" + zeros15 + "\" is not an integer"},
+      {"eqfix-check", "/dev/zero", "",
+       "the input file /dev/zero: T \"" + zeros15 + "\" is not an integer"},
+      {"rings-check", "/dev/zero", "",
+       "the input file /dev/zero: n \"" + zeros15 + "\" is not an integer"},
+      {"eqfix-check", "", ones,
+       "the expected file " + ones + ": test 1: the answer \"" + ones60 +
+           "\" is longer than 5 bytes, more than the format holds"},
+      {"rings-check", "", ones,
+       "the expected file " + ones + ": the distance \"" + ones60 +
+           "\" is longer than 1100 bytes, more than the format holds"},
+      {"tally-check", "", ones,
+       "the expected file " + ones + ": token 1 \"" + ones60 + "\" does not fit in 64 bits"},
+      {"squares-check", "", ones,
+       "the expected file " + ones + ": token 1 \"" + ones60 + "\" does not fit in 64 bits"},
+  };
+  for (const Sample& sample : samples()) {
+    std::vector<Case> all = cases;
+    // A token after the expected ones, longer than any answer of the input.
+    const std::string extra = writeTemp("jury_extra", sample.expected + std::string(16 << 20, '1'));
+    const std::string longest = sample.checker == "eqfix-check"   ? "19"
+                                : sample.checker == "rings-check" ? "1100"
+                                                                  : "20";
+    all.push_back({sample.checker, "", extra,
+                   "the expected file " + extra + ": a token \"" + ones60 + "\" is longer than " +
+                       longest + " bytes, more than the format holds"});
+    for (const Case& c : all) {
+      if (c.checker != sample.checker) continue;
+      std::vector<std::string> files = {
+          c.input.empty() ? writeTemp("jury_input", sample.input) : c.input,
+          c.expected.empty() ? writeTemp("jury_expected", sample.expected) : c.expected,
+          writeTemp("jury_answer", sample.expected)};
+      RunResult run = runProgramWithMemoryLimit(c.checker, "", cap, files);
+      std::string where = shellLine(c.checker, "", files);
+      EXPECT_EQ(run.out, "judge error: " + c.verdictLine + "\n") << where;
+      EXPECT_EQ(run.status, 3) << where;
+    }
+  }
+}
+
+// eqfix: an equation is judged as it streams by, so a valid answer of 2n - 1 bytes costs no
+// memory beyond the input's digits: here n = 2·10^7 digits under a cap that holds those digits
+// but not the answer as well (no cap in the sanitizer build).
+TEST(Checkers, EqfixJudgesAHugeValidAnswerWithoutKeepingIt) {
+  const uint64_t cap = memoryLimitsApply() ? uint64_t{100} << 20 : 0;
+  const size_t n = 20000000;
+  const std::string digits(n, '1');
+  std::string spread;  // 1+1+...+1=1: an operator in every gap, valid for p = 1
+  spread.reserve(2 * n);
+  for (size_t i = 0; i < n; ++i) spread += i == 0 ? "1" : i == n / 2 ? "=1" : "+1";
+  const std::string input = "1\n" + std::to_string(n) + " 1 1 1 " + digits + "\n";
+  const std::string expected = "1=" + digits.substr(1) + "\n";
+  expectVerdict({"eqfix-check", input, expected, spread + "\n", 0, "ok: 1 answers"}, "stream", cap);
+  expectVerdict({"eqfix-check", input, spread + "\n", expected, 0, "ok: 1 answers"}, "stream", cap);
+  expectVerdict(
+      {"eqfix-check", input, expected, spread + "+1\n", 1,
+       "wrong answer: test 1: " + spread.substr(0, 60) + "... (" + std::to_string(2 * n + 1) +
+           " bytes): longer than any equation of " + std::to_string(n) + " digits"},
+      "stream", cap);
+}
+
 // A valid 60 MB tally test and its right answer fit in the same cap: the counts are checked as
 // they stream by.
 TEST(Checkers, ALongInputFitsUnderTheCap) {
@@ -284,9 +381,8 @@ TEST(Checkers, ALongInputFitsUnderTheCap) {
                 uint64_t{256} << 20);
 }
 
-// rings: the INPUT is checked against the format and its rules; the answer's number forms; and
-// the tolerance 1e-6 (absolute, or relative to the expected distance) decided exactly at its
-// edge, on numbers of any length.
+// rings: the INPUT is checked against the format and its rules; and the tolerance 1e-6 (absolute,
+// or relative to the expected distance) decided exactly at its edge, on numbers of any length.
 TEST(Checkers, RingsInputNumberFormsAndTolerance) {
   const std::vector<CheckCase> cases = {
       {"rings-check", "garbage\n", "6\n", "6\n", 3,
@@ -301,21 +397,6 @@ TEST(Checkers, RingsInputNumberFormsAndTolerance) {
        "-1000000000..1000000000"},
       {"rings-check", kRings + "7\n", "6\n", "6\n", 3,
        "judge error: the input file INPUT: \"7\" after the last value"},
-      // Forms no solver writes.
-      {"rings-check", kRings, "5\n", "+5\n", 2,
-       "malformed answer: the answer \"+5\" is not a number"},
-      {"rings-check", kRings, "5\n", "005\n", 2,
-       "malformed answer: the answer \"005\" is not a number"},
-      {"rings-check", kRings, "5\n", "5.\n", 2,
-       "malformed answer: the answer \"5.\" is not a number"},
-      {"rings-check", kRings, "5\n", ".5e1\n", 2,
-       "malformed answer: the answer \".5e1\" is not a number"},
-      {"rings-check", kRings, "5\n", "5E0\n", 2,
-       "malformed answer: the answer \"5E0\" is not a number"},
-      {"rings-check", kRings, "5\n", "1e308\n", 2,
-       "malformed answer: the answer \"1e308\" is not a number"},
-      {"rings-check", kRings, "5\n", "1e309\n", 2,
-       "malformed answer: the answer \"1e309\" is not a number"},
       // Negative numbers are numbers, and no distance.
       {"rings-check", kRings, "0\n", "-0.0000005\n", 1, "wrong answer: -0.0000005, expected 0"},
       {"rings-check", kRings, "0\n", "0.0000005\n", 0, "ok: 0.0000005"},
@@ -343,6 +424,168 @@ TEST(Checkers, RingsInputNumberFormsAndTolerance) {
        "ok: 6." + std::string(58, '0') + "... (10002 bytes)"},
   };
   for (const CheckCase& c : cases) expectVerdict(c, "rings");
+}
+
+// rings: the answer in any usual printed form (sign, leading zeros, either side of the point
+// empty, exponent), -1 in any form meaning no route and -0 being 0; the tolerance decided exactly
+// with exponents too, and absurd exponents decided in bounded memory. The expected number stays
+// in the format's own form.
+TEST(Checkers, RingsNumberFormsAndExponentsDecidedExactly) {
+  const std::string exponentOf16MB(16 << 20, '9');
+  const std::vector<CheckCase> cases = {
+      {"rings-check", kRings, "5\n", "+5\n", 0, "ok: +5"},
+      {"rings-check", kRings, "5\n", "005\n", 0, "ok: 005"},
+      {"rings-check", kRings, "5\n", "5.\n", 0, "ok: 5."},
+      {"rings-check", kRings, "0.5\n", ".5\n", 0, "ok: .5"},
+      {"rings-check", kRings, "0.5\n", "+.5\n", 0, "ok: +.5"},
+      {"rings-check", kRings, "5\n", ".5e1\n", 0, "ok: .5e1"},
+      {"rings-check", kRings, "5\n", "5E0\n", 0, "ok: 5E0"},
+      {"rings-check", kRings, "5\n", "5.e+0\n", 0, "ok: 5.e+0"},
+      {"rings-check", kRings, "5\n", "+0005000000e-6\n", 0, "ok: +0005000000e-6"},
+      {"rings-check", kRings, "5\n", "0.00005E+00005\n", 0, "ok: 0.00005E+00005"},
+      {"rings-check", kRings, "5\n", "1e308\n", 1, "wrong answer: 1e308, expected 5"},
+      {"rings-check", kRings, "5\n", "5e-1\n", 1, "wrong answer: 5e-1, expected 5"},
+      // Not numbers.
+      {"rings-check", kRings, "5\n", ".\n", 2,
+       "malformed answer: the answer \".\" is not a number"},
+      {"rings-check", kRings, "5\n", "+\n", 2,
+       "malformed answer: the answer \"+\" is not a number"},
+      {"rings-check", kRings, "5\n", "-.\n", 2,
+       "malformed answer: the answer \"-.\" is not a number"},
+      {"rings-check", kRings, "5\n", "e5\n", 2,
+       "malformed answer: the answer \"e5\" is not a number"},
+      {"rings-check", kRings, "5\n", ".e5\n", 2,
+       "malformed answer: the answer \".e5\" is not a number"},
+      {"rings-check", kRings, "5\n", "5e\n", 2,
+       "malformed answer: the answer \"5e\" is not a number"},
+      {"rings-check", kRings, "5\n", "5e+\n", 2,
+       "malformed answer: the answer \"5e+\" is not a number"},
+      {"rings-check", kRings, "5\n", "5.5.5\n", 2,
+       "malformed answer: the answer \"5.5.5\" is not a number"},
+      {"rings-check", kRings, "5\n", "+-5\n", 2,
+       "malformed answer: the answer \"+-5\" is not a number"},
+      {"rings-check", kRings, "5\n", "5e5e5\n", 2,
+       "malformed answer: the answer \"5e5e5\" is not a number"},
+      {"rings-check", kRings, "5\n", "5e1.5\n", 2,
+       "malformed answer: the answer \"5e1.5\" is not a number"},
+      {"rings-check", kRings, "5\n", "0x5\n", 2,
+       "malformed answer: the answer \"0x5\" is not a number"},
+      {"rings-check", kRings, "5\n", "5,0\n", 2,
+       "malformed answer: the answer \"5,0\" is not a number"},
+      {"rings-check", kRings, "5\n", "inf\n", 2,
+       "malformed answer: the answer \"inf\" is not a number"},
+      // -1 in any form is no route; -0 is zero; other negative numbers are wrong.
+      {"rings-check", kRings, "-1\n", "-1.000000\n", 0, "ok: no route"},
+      {"rings-check", kRings, "-1\n", "-1e0\n", 0, "ok: no route"},
+      {"rings-check", kRings, "-1\n", "-0.1E+1\n", 0, "ok: no route"},
+      {"rings-check", kRings, "-1\n", "-10e-1\n", 0, "ok: no route"},
+      {"rings-check", kRings, "-1\n", "-001.\n", 0, "ok: no route"},
+      {"rings-check", kRings, "-1\n", "-1.0000001\n", 1,
+       "wrong answer: -1.0000001, expected no route"},
+      {"rings-check", kRings, "-1\n", "-0.000000\n", 1,
+       "wrong answer: -0.000000, expected no route"},
+      {"rings-check", kRings, "-1\n", "1\n", 1, "wrong answer: 1, expected no route"},
+      {"rings-check", kRings, "4\n", "-1e0\n", 1, "wrong answer: no route, expected 4"},
+      {"rings-check", kRings, "0\n", "-0.000000\n", 0, "ok: -0.000000"},
+      {"rings-check", kRings, "0\n", "-0e99\n", 0, "ok: -0e99"},
+      {"rings-check", kRings, "0\n", "-1e-99\n", 1, "wrong answer: -1e-99, expected 0"},
+      // The tolerance's edge with exponents, decided exactly.
+      {"rings-check", kRings, "115670.766999\n", "1.15670766999e5\n", 0, "ok: 1.15670766999e5"},
+      {"rings-check", kRings, "115670.766999\n", "1.15670766999e4\n", 1,
+       "wrong answer: 1.15670766999e4, expected 115670.766999"},
+      {"rings-check", kRings, "115670.766999\n", "1.15670882669766999e5\n", 0,
+       "ok: 1.15670882669766999e5"},
+      {"rings-check", kRings, "115670.766999\n", "1.15670882669767e5\n", 1,
+       "wrong answer: 1.15670882669767e5, expected 115670.766999"},
+      {"rings-check", kRings, "115670.766999\n", "11567065132.8233001e-5\n", 0,
+       "ok: 11567065132.8233001e-5"},
+      {"rings-check", kRings, "115670.766999\n", "11567065132.8233e-5\n", 1,
+       "wrong answer: 11567065132.8233e-5, expected 115670.766999"},
+      {"rings-check", kRings, "1\n", "1000001e-6\n", 0, "ok: 1000001e-6"},
+      {"rings-check", kRings, "1\n", "10000010000000001e-16\n", 1,
+       "wrong answer: 10000010000000001e-16, expected 1"},
+      {"rings-check", kRings, "1\n", "0.000000999999E6\n", 0, "ok: 0.000000999999E6"},
+      {"rings-check", kRings, "1\n", "9999989999999999e-16\n", 1,
+       "wrong answer: 9999989999999999e-16, expected 1"},
+      // Absurd exponents and long mantissas: judged exactly, never overflowing.
+      {"rings-check", kRings, "6\n", "1e999999999999\n", 1,
+       "wrong answer: 1e999999999999, expected 6"},
+      {"rings-check", kRings, "6\n", "6e-999999999999999999999999999999\n", 1,
+       "wrong answer: 6e-999999999999999999999999999999, expected 6"},
+      {"rings-check", kRings, "0\n", "1e-999999999999\n", 0, "ok: 1e-999999999999"},
+      {"rings-check", kRings, "0\n", "0e999999999999999999999999999999\n", 0,
+       "ok: 0e999999999999999999999999999999"},
+      {"rings-check", kRings, "6\n", "0." + std::string(10000, '0') + "6e10001\n", 0,
+       "ok: 0." + std::string(58, '0') + "... (10009 bytes)"},
+      {"rings-check", kRings, "6\n", "6" + std::string(10000, '0') + "e-10000\n", 0,
+       "ok: 6" + std::string(59, '0') + "... (10008 bytes)"},
+      {"rings-check", kRings, "6\n", "6" + std::string(10000, '0') + "1e-10001\n", 0,
+       "ok: 6" + std::string(59, '0') + "... (10009 bytes)"},
+      {"rings-check", kRings, "6\n", "6e" + exponentOf16MB + "\n", 1,
+       "wrong answer: 6e" + std::string(58, '9') + "... (16777218 bytes), expected 6"},
+      {"rings-check", kRings, "6\n", "6e-" + exponentOf16MB + "\n", 1,
+       "wrong answer: 6e-" + std::string(57, '9') + "... (16777219 bytes), expected 6"},
+      // The expected file keeps the format's own form.
+      {"rings-check", kRings, "+5\n", "5\n", 3,
+       "judge error: the expected file EXPECTED: not one distance or -1"},
+      {"rings-check", kRings, "5e0\n", "5\n", 3,
+       "judge error: the expected file EXPECTED: not one distance or -1"},
+      {"rings-check", kRings, "-1.0\n", "-1\n", 3,
+       "judge error: the expected file EXPECTED: not one distance or -1"},
+      {"rings-check", kRings, "-0\n", "0\n", 3,
+       "judge error: the expected file EXPECTED: not one distance or -1"},
+  };
+  const uint64_t cap = memoryLimitsApply() ? uint64_t{64} << 20 : 0;
+  for (const CheckCase& c : cases) expectVerdict(c, "rings_forms", cap);
+}
+
+// The same value in other printed forms gets the verdict of its plain form: the point moved and
+// an exponent to make up for it, leading zeros, a "+" sign, an empty side of the point. Seeded
+// expected values with answers changed in their digits around the tolerance's reach, so that
+// both verdicts occur.
+TEST(Checkers, RingsGivesEveryFormOfAValueThePlainFormsVerdict) {
+  std::mt19937_64 random(20240611);
+  auto below = [&](uint64_t bound) { return static_cast<size_t>(random() % bound); };
+  auto digitsOf = [&](size_t count) {
+    std::string digits;
+    for (size_t i = 0; i < count; ++i) digits += static_cast<char>('0' + below(10));
+    return digits;
+  };
+  const std::string input = writeTemp("forms_input", kRings);
+  int verdicts[2] = {0, 0};
+  for (int trial = 0; trial < 40; ++trial) {
+    const std::string whole = std::to_string(1 + below(999999999) / (1 + below(1000000)));
+    const std::string fraction = digitsOf(below(7));
+    const std::string expected = whole + (fraction.empty() ? "" : "." + fraction);
+    // The answer: the expected digits with some from the seventh significant one on replaced.
+    std::string answerWhole = whole, answerFraction = fraction + digitsOf(below(12));
+    const bool inWhole = answerWhole.size() > 7 && below(2) == 0;
+    std::string& changed = inWhole ? answerWhole : answerFraction;
+    const size_t seventh = inWhole ? 6 : 6 - std::min<size_t>(6, whole.size());
+    for (size_t i = seventh; i < changed.size(); ++i)
+      if (below(3) == 0) changed[i] = static_cast<char>('0' + below(10));
+    const std::string plain = answerWhole + (answerFraction.empty() ? "" : "." + answerFraction);
+    const std::vector<std::string> files = {input, writeTemp("forms_expected", expected + "\n"),
+                                            writeTemp("forms_answer", plain + "\n")};
+    const int status = runProgram("rings-check", "", files).status;
+    ASSERT_TRUE(status == 0 || status == 1) << shellLine("rings-check", "", files);
+    ++verdicts[status];
+    const std::string digits = answerWhole + answerFraction;
+    for (int form = 0; form < 3; ++form) {
+      const size_t point = below(digits.size() + 1);
+      const int64_t exponent = static_cast<int64_t>(answerWhole.size()) - int64_t(point);
+      std::string text = std::string(below(3), '0') + digits.substr(0, point) + "." +
+                         digits.substr(point) + (below(2) == 0 ? "e" : "E") +
+                         std::to_string(exponent);
+      if (below(2) == 0) text = "+" + text;
+      const std::vector<std::string> formFiles = {files[0], files[1],
+                                                  writeTemp("forms_other", text + "\n")};
+      EXPECT_EQ(runProgram("rings-check", "", formFiles).status, status)
+          << shellLine("rings-check", "", formFiles) << " against the plain " << plain;
+    }
+  }
+  EXPECT_GT(verdicts[0], 5) << "too few accepted answers to compare forms on";
+  EXPECT_GT(verdicts[1], 5) << "too few wrong answers to compare forms on";
 }
 
 // A missing or unreadable ANSWER is the solver's fault; a missing INPUT or EXPECTED, or a wrong
@@ -482,14 +725,32 @@ TEST(Checkers, ThePackageFormatsProtocol) {
               1)
         << where << ": only judgemessage.txt in the feedback folder";
   }
-  // The jury's faults of the call itself: too few arguments, a feedback folder that is missing.
+  // The jury's faults of the call itself: too few arguments; a feedback file that cannot be
+  // opened (its folder is missing) or written (it is /dev/full), whatever the verdict: one line
+  // on standard error, nothing on standard output, a judge error's status.
   const std::string program = std::string(PACKAGE_DIR) + "/squares-check";
   const std::string input = writeTemp("package_input", kSquares);
+  const std::string expected = writeTemp("package_expected", "8\n0\n");
   EXPECT_EQ(runPath(program, "8 0\n", {input, input}).status, 3);
-  RunResult unwritable = runPath(program, "8 0\n", {input, input, feedback + "/no_such_folder"});
-  EXPECT_EQ(unwritable.status, 3);
-  EXPECT_EQ(unwritable.err, "squares-check: judge error: the feedback file " + feedback +
-                                "/no_such_folder/judgemessage.txt cannot be written\n");
+  const std::string full = ::testing::TempDir() + "checker_feedback_full";
+  std::filesystem::remove_all(full);
+  std::filesystem::create_directory(full);
+  std::filesystem::create_symlink("/dev/full", full + "/judgemessage.txt");
+  for (const std::string& folder : {feedback + "/no_such_folder", full}) {
+    for (const auto& [answer, verdict] : std::vector<std::pair<std::string, std::string>>{
+             {"8 0\n", "accepted"}, {"8 1\n", "wrong"}, {"8 x\n", "malformed"}}) {
+      for (const std::string& jury : {expected, input}) {  // the input as EXPECTED: a judge error
+        RunResult unwritable = runPath(program, answer, {input, jury, folder});
+        std::string where =
+            program + " " + input + " " + jury + " " + folder + " with a " + verdict + " answer";
+        EXPECT_EQ(unwritable.status, 3) << where;
+        EXPECT_EQ(unwritable.out, "") << where;
+        EXPECT_EQ(unwritable.err, "squares-check: judge error: the feedback file " + folder +
+                                      "/judgemessage.txt cannot be written\n")
+            << where;
+      }
+    }
+  }
 }
 
 }  // namespace

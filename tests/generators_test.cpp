@@ -115,7 +115,7 @@ TEST(Generators, EqfixGenWritesRandomRecordsWhichAreValid) {
       {"eqfix-gen",
        {"--seed=2", "--t=2", "--T=20"},
        eqfixText(2, {20, 20}, products),
-       {"--T=20", "--t=2"}},
+       {"--T=20", "--t=2", "--beyond-statement"}},
       {"eqfix-gen",
        {"--seed=3", "--kind=product", "--p=97"},
        eqfixText(3, {1, 1}, product),

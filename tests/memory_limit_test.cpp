@@ -121,7 +121,8 @@ TEST(MemoryLimit, CheckersSayTheyJudgedNothingValidatorsKeepNoToken) {
   EXPECT_EQ(checked.err, "eqfix-check: judge error: out of memory\n");
   EXPECT_EQ(checked.status, 3);
 
-  const RunResult validated = runProgramWithMemoryLimit("eqfix-validate", test, limit);
+  const RunResult validated =
+      runProgramWithMemoryLimit("eqfix-validate", test, limit, {"--beyond-statement"});
   EXPECT_EQ(validated.out, "");
   EXPECT_EQ(validated.err, "");
   EXPECT_EQ(validated.status, 0);

@@ -1,6 +1,7 @@
 // The input validators as black boxes: per problem, valid inputs and one invalid input per rule
-// with the exact message; the command line; and every test rings-testmaker writes passing the
-// rules of generated tests.
+// with the exact message; the statement's limits at both edges, and lifted; the command line;
+// faults decided on an open pipe without waiting for more; and every test rings-testmaker writes
+// passing the rules of generated tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +25,6 @@ struct ValidateCase {
 const std::vector<ValidateCase> kCases = {
     // The layout the strict reader accepts, shown on eqfix.
     {"eqfix-validate", {}, "3\n4 1 5 1 1234\n3 1 10 1 055\n5 1 100 2 23414\n", ""},
-    {"eqfix-validate", {}, "0\n", ""},
     {"eqfix-validate", {}, "1\n4 1 5 1 1234 \n", "line 2, token 5: space at the end of the line"},
     {"eqfix-validate", {}, "1\n4  1 5 1 1234\n", "line 2, token 2: more than one space before k"},
     {"eqfix-validate", {}, "1\n 4 1 5 1 1234\n", "line 2, token 1: space at the start of the line"},
@@ -112,12 +112,39 @@ const std::vector<ValidateCase> kCases = {
      {"--t=2"},
      "1\n4 1 5 1 1234\n",
      "line 2, token 4: t = 1, expected t = 2 (--t)"},
-    {"eqfix-validate", {"--T=1..5"}, "0\n", "line 1, token 1: T = 0, expected 1 <= T <= 5 (--T)"},
+    {"eqfix-validate",
+     {"--T=2..5"},
+     "1\n4 1 5 1 1234\n",
+     "line 1, token 1: T = 1, expected 2 <= T <= 5 (--T)"},
 
     {"rings-validate", {}, "1 2\n2 0 1 0\n0 2 1 1\n", ""},
     {"rings-validate", {}, "0 0\n0 0 0 0\n", ""},
-    // Any passages are a valid test; only --generated asks for neighbouring rings.
-    {"rings-validate", {}, "1 2\n5 5 -5 -5\n0 2 1 1\n", ""},
+    // The statement's rules: passages between neighbouring rings of the town, S or T inside it.
+    {"rings-validate",
+     {},
+     "1 2\n5 0 1 0\n0 0 7 7\n",
+     "line 2, token 1: (5, 0) lies on ring 5, outside the structure (C = 2)"},
+    {"rings-validate",
+     {},
+     "1 2\n5 5 -5 -5\n0 2 1 1\n",
+     "line 2, token 1: (5, 5) lies on ring 5, outside the structure (C = 2)"},
+    {"rings-validate",
+     {},
+     "1 3\n3 0 1 0\n0 2 1 1\n",
+     "line 2, token 1: the passage joins ring 1 to ring 3, not neighbouring rings"},
+    {"rings-validate",
+     {},
+     "1 1\n0 0 0 0\n0 0 1 1\n",
+     "line 2, token 1: the passage joins ring 0 to ring 0, not neighbouring rings"},
+    {"rings-validate",
+     {},
+     "0 2\n3 0 0 -3\n",
+     "line 2, token 1: S and T both lie outside the structure (C = 2); at least one must lie "
+     "inside"},
+    // One point inside is enough; the other may lie anywhere outside, near or far.
+    {"rings-validate", {}, "1 2\n2 0 1 0\n3 0 1 1\n", ""},
+    {"rings-validate", {}, "0 2\n-2 2 1000000000 -1000000000\n", ""},
+    {"rings-validate", {}, "1 2\n1 1 2 -2\n0 2 1 1\n", ""},
     {"rings-validate", {}, "-1 2\n0 2 1 1\n", "line 1, token 1: n = -1, expected n >= 0"},
     {"rings-validate", {}, "0 -2\n0 2 1 1\n", "line 1, token 2: C = -2, expected C >= 0"},
     {"rings-validate",
@@ -177,7 +204,14 @@ const std::vector<ValidateCase> kCases = {
      "at most C"},
 
     {"tally-validate", {}, "4 4\n1 1 3 4\n", ""},
-    {"tally-validate", {}, "3 4\n1 1 3 4\n", ""},
+    {"tally-validate",
+     {},
+     "3 4\n1 1 3 4\n",
+     "line 1, token 1: m = 3 falls short of the length of the expansion, cn = 4"},
+    {"tally-validate",
+     {},
+     "2 4\n1 2 2 3\n",
+     "line 1, token 1: m = 2 falls short of the length of the expansion, cn = 3"},
     {"tally-validate", {}, "0 0\n\n", ""},
     {"tally-validate", {}, "0 2\n0 0\n", ""},
     {"tally-validate", {}, "0 0\n", "line 2, token 1: the input ends before this line"},
@@ -212,8 +246,6 @@ const std::vector<ValidateCase> kCases = {
 
     {"squares-validate", {}, "2\n2 3\n5 0\n", ""},
     {"squares-validate", {}, "0\n", ""},
-    {"squares-validate", {}, "1\n9223372036854775807 0\n", ""},
-    {"squares-validate", {}, "1\n2147483648 1\n", ""},
     {"squares-validate",
      {},
      "2147483648\n",
@@ -232,13 +264,167 @@ const std::vector<ValidateCase> kCases = {
      "line 2, token 1: n = 100001, expected 0 <= n <= 100000 (--n)"},
 };
 
-TEST(Validators, AcceptValidInputsAndNameTheFirstFault) {
-  for (const ValidateCase& c : kCases) {
+void expectValidations(const std::vector<ValidateCase>& cases) {
+  for (const ValidateCase& c : cases) {
     RunResult run = runProgram(c.program, c.input, c.args);
-    std::string where = shellLine(c.program, c.input, c.args);
+    std::string where = shellLine(c.program, c.input.substr(0, 200), c.args);
     EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << where;
     EXPECT_EQ(run.err, c.err.empty() ? "" : c.err + "\n") << where;
     EXPECT_EQ(run.out, "") << where;
+  }
+}
+
+TEST(Validators, AcceptValidInputsAndNameTheFirstFault) { expectValidations(kCases); }
+
+// `count` copies of `line`.
+std::string lines(int64_t count, const std::string& line) {
+  std::string text;
+  for (int64_t i = 0; i < count; ++i) text += line;
+  return text;
+}
+
+// With no option every value keeps to the statement's limits, tried here at both edges;
+// --beyond-statement lifts them and nothing else: the rules, the layout and the widths stay. A
+// range option narrows a limit, never widens it.
+TEST(Validators, KeepTheStatementsLimitsUnlessToldToGoBeyond) {
+  const std::vector<std::string> beyond = {"--beyond-statement"};
+  const std::string limit = " (the statement's limit)";
+  const std::string digits50(50, '7');
+  const std::string eqfixTest = "4 1 5 1 1234\n";
+  const std::string counts100001 = lines(100000, "0 ") + "0\n";
+  expectValidations({
+      {"eqfix-validate", {}, "1\n50 50 500 2 " + digits50 + "\n", ""},
+      {"eqfix-validate", {}, "1\n1 0 1 1 0\n", ""},
+      {"eqfix-validate", {}, "10\n" + lines(10, eqfixTest), ""},
+      {"eqfix-validate", {}, "0\n", "line 1, token 1: T = 0, expected 1 <= T <= 10" + limit},
+      {"eqfix-validate", beyond, "0\n", ""},
+      {"eqfix-validate",
+       {},
+       "11\n" + lines(11, eqfixTest),
+       "line 1, token 1: T = 11, expected 1 <= T <= 10" + limit},
+      {"eqfix-validate", beyond, "11\n" + lines(11, eqfixTest), ""},
+      {"eqfix-validate",
+       {},
+       "1\n51 0 5 1 " + digits50 + "7\n",
+       "line 2, token 1: n = 51, expected 1 <= n <= 50" + limit},
+      {"eqfix-validate", beyond, "1\n51 0 5 1 " + digits50 + "7\n", ""},
+      {"eqfix-validate",
+       {},
+       "1\n4 51 5 1 1234\n",
+       "line 2, token 2: k = 51, expected 0 <= k <= 50" + limit},
+      {"eqfix-validate", beyond, "1\n4 51 5 1 1234\n", ""},
+      {"eqfix-validate",
+       {},
+       "1\n4 1 501 1 1234\n",
+       "line 2, token 3: p = 501, expected 1 <= p <= 500" + limit},
+      {"eqfix-validate", beyond, "1\n4 1 2147483647 1 1234\n", ""},
+      {"eqfix-validate",
+       {"--p=1..1000"},
+       "1\n4 1 501 1 1234\n",
+       "line 2, token 3: p = 501, expected 1 <= p <= 500" + limit},
+      {"eqfix-validate", {"--p=1..1000", "--beyond-statement"}, "1\n4 1 501 1 1234\n", ""},
+      {"eqfix-validate",
+       {"--p=600..700", "--beyond-statement"},
+       "1\n4 1 501 1 1234\n",
+       "line 2, token 3: p = 501, expected 600 <= p <= 700 (--p)"},
+      // Beyond the statement, the rules and widths hold all the same.
+      {"eqfix-validate", beyond, "1\n4 1 0 1 1234\n", "line 2, token 3: p = 0, expected p >= 1"},
+      {"eqfix-validate", beyond, "1\n4 1 5 3 1234\n",
+       "line 2, token 4: t = 3, expected 1 <= t <= 2"},
+      {"eqfix-validate", beyond, "1\n4 1 2147483648 1 1234\n",
+       "line 2, token 3: p = 2147483648 does not fit in 32 bits"},
+      {"eqfix-validate", beyond, "1\n4 1 5 1 123\n",
+       "line 2, token 5: s has 3 characters, expected n = 4"},
+      {"eqfix-validate", beyond, "0\n\n", "line 2, token 1: empty line after the last line"},
+
+      {"rings-validate", {}, "0 1000000\n0 0 1000000 -1000000\n", ""},
+      {"rings-validate", {}, "10000 1\n" + lines(10000, "1 0 0 0\n") + "0 0 1 1\n", ""},
+      {"rings-validate",
+       {},
+       "0 1000001\n0 0 0 0\n",
+       "line 1, token 2: C = 1000001, expected 0 <= C <= 1000000" + limit},
+      {"rings-validate", beyond, "0 1000001\n0 0 0 0\n", ""},
+      {"rings-validate",
+       {},
+       "10001 1\n",
+       "line 1, token 1: n = 10001, expected 0 <= n <= 10000" + limit},
+      {"rings-validate", beyond, "10001 1\n" + lines(10001, "1 0 0 0\n") + "0 0 1 1\n", ""},
+      {"rings-validate", beyond, "1 2\n5 0 1 0\n0 0 7 7\n",
+       "line 2, token 1: (5, 0) lies on ring 5, outside the structure (C = 2)"},
+      {"rings-validate", beyond, "0 2\n3 0 0 -3\n",
+       "line 2, token 1: S and T both lie outside the structure (C = 2); at least one must lie "
+       "inside"},
+      {"rings-validate", beyond, "0 2000000000\n0 0 1000000001 0\n",
+       "line 2, token 3: tx = 1000000001, expected -1000000000 <= tx <= 1000000000"},
+
+      {"tally-validate", {}, "1000000 1\n1000000\n", ""},
+      {"tally-validate", {}, "0 100000\n" + lines(99999, "0 ") + "0\n", ""},
+      {"tally-validate",
+       {},
+       "1000001 1\n1000001\n",
+       "line 2, token 1: c = 1000001, expected 0 <= c <= 1000000" + limit},
+      {"tally-validate", beyond, "1000001 1\n1000001\n", ""},
+      {"tally-validate",
+       {},
+       "0 100001\n" + counts100001,
+       "line 1, token 2: n = 100001, expected 0 <= n <= 100000" + limit},
+      {"tally-validate", beyond, "0 100001\n" + counts100001, ""},
+      {"tally-validate", beyond, "1 1\n2\n",
+       "line 1, token 1: m = 1 falls short of the length of the expansion, cn = 2"},
+
+      {"squares-validate", {}, "1\n1000000 1000000\n", ""},
+      {"squares-validate", {}, "20000\n" + lines(20000, "0 0\n"), ""},
+      {"squares-validate",
+       {},
+       "1\n10000000000 10000000000\n",
+       "line 2, token 1: n = 10000000000, expected 0 <= n <= 1000000" + limit},
+      {"squares-validate",
+       {},
+       "1\n1 1000001\n",
+       "line 2, token 2: m = 1000001, expected 0 <= m <= 1000000" + limit},
+      {"squares-validate",
+       {},
+       "20001\n" + lines(20001, "0 0\n"),
+       "line 1, token 1: T = 20001, expected 0 <= T <= 20000" + limit},
+      {"squares-validate", beyond, "20001\n" + lines(20001, "0 0\n"), ""},
+      {"squares-validate", beyond, "1\n10000000000 10000000000\n", ""},
+      {"squares-validate", beyond, "1\n9223372036854775807 0\n", ""},
+      {"squares-validate", beyond, "1\n9223372036854775808 0\n",
+       "line 2, token 1: n \"9223372036854775808\" does not fit in 64 bits"},
+      {"squares-validate", beyond, "2147483648\n",
+       "line 1, token 1: T = 2147483648 does not fit in 32 bits"},
+  });
+}
+
+// A validator decides on the bytes it has: a byte that makes the input invalid ends the run at
+// once, while the writer still holds the pipe open, the message quoting what was read.
+TEST(Validators, DecideOnAnOpenPipeWithoutWaitingForMore) {
+  const std::vector<ValidateCase> cases = {
+      {"squares-validate", {}, "1\r", "line 1, token 1: control character in \"1\\r...\""},
+      {"squares-validate", {}, "x", "line 1, token 1: T \"x...\" is not an integer"},
+      {"squares-validate", {}, "01", "line 1, token 1: T \"01...\" has a leading zero"},
+      {"squares-validate", {}, "1\n1x", "line 2, token 1: n \"1x...\" is not an integer"},
+      {"squares-validate",
+       {},
+       "1\n2 99999999999999999999",
+       "line 2, token 2: m \"99999999999999999999...\" does not fit in 64 bits"},
+      {"eqfix-validate",
+       {},
+       "1\n4 1 5 1 12a",
+       "line 2, token 5: s holds \"a\" at position 3, not a digit"},
+      {"eqfix-validate",
+       {},
+       "1\n4 1 5 1 12345",
+       "line 2, token 5: s has more than n = 4 characters"},
+      {"rings-validate", {}, "0 1\n0 0 1 1\n\n", "line 3, token 1: empty line after the last line"},
+      {"tally-validate", {}, "0 0\n\n5", "line 3, token 1: text after the last line"},
+  };
+  for (const ValidateCase& c : cases) {
+    OpenPipeRun piped = runOnOpenPipe(c.program, c.input, c.args, 60);
+    std::string where = c.program + " reading \"" + c.input + "\" from a pipe held open";
+    EXPECT_TRUE(piped.endedWithInputOpen) << where << ": it waited for more";
+    EXPECT_EQ(piped.run.status, 1) << where;
+    EXPECT_EQ(piped.run.err, c.err + "\n") << where;
   }
 }
 
@@ -262,11 +448,19 @@ TEST(Validators, RefuseBadCommandLinesWithStatusTwo) {
     EXPECT_EQ(run.status, 2) << shellLine("squares-validate", "0\n", c.args);
     EXPECT_EQ(run.err, c.err + "\n") << shellLine("squares-validate", "0\n", c.args);
   }
-  for (const std::string program :
-       {"eqfix-validate", "rings-validate", "tally-validate", "squares-validate"}) {
+  // --help names the flag and lists the statement's limits.
+  const std::vector<std::pair<std::string, std::string>> limits = {
+      {"eqfix-validate", "1 <= T <= 10, 1 <= n <= 50, 0 <= k <= 50, 1 <= p <= 500, 1 <= t <= 2"},
+      {"rings-validate", "0 <= n <= 10000, 0 <= C <= 1000000"},
+      {"tally-validate", "0 <= n <= 100000, 0 <= c <= 1000000"},
+      {"squares-validate", "0 <= T <= 20000, 0 <= n <= 1000000, 0 <= m <= 1000000"}};
+  for (const auto& [program, listed] : limits) {
     RunResult run = runProgram(program, "", {"--help"});
     EXPECT_EQ(run.status, 0) << program;
     EXPECT_EQ(run.out.rfind("usage: " + program + " ", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("[--beyond-statement]"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nStatement's limits: " + listed + ".\n"), std::string::npos)
+        << run.out;
   }
 }
 
@@ -330,10 +524,13 @@ TEST(Validators, ThePackageFormatsProtocol) {
   }
 }
 
+// rings-testmaker's own ranges (C up to 10^9 - 1) go beyond the statement's.
+const std::vector<std::string> kTestmakerRules = {"--generated", "--beyond-statement"};
+
 void expectGeneratedValid(const std::vector<std::string>& args) {
   RunResult test = runProgram("rings-testmaker", "", args);
   ASSERT_EQ(test.status, 0) << shellLine("rings-testmaker", "", args);
-  RunResult run = runProgram("rings-validate", test.out, {"--generated"});
+  RunResult run = runProgram("rings-validate", test.out, kTestmakerRules);
   EXPECT_EQ(run.status, 0) << shellLine("rings-testmaker", "", args) << ": " << run.err;
 }
 
@@ -351,7 +548,7 @@ TEST(Validators, EveryTestOfRingsTestmakerPassesTheGeneratedRules) {
     std::filesystem::path base = entry.path();
     base.replace_extension();
     if (std::atoi(readFile(base.string() + ".code").c_str()) != 0) continue;
-    RunResult run = runProgram("rings-validate", readFile(base.string() + ".out"), {"--generated"});
+    RunResult run = runProgram("rings-validate", readFile(base.string() + ".out"), kTestmakerRules);
     EXPECT_EQ(run.status, 0) << base << ".out: " << run.err;
   }
 }

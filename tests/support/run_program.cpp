@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -112,6 +115,52 @@ RunResult runProgramWithMemoryLimit(const std::string& program, const std::strin
 RunResult runPath(const std::string& path, const std::string& input,
                   const std::vector<std::string>& args) {
   return runFile(path, input, 0, args);
+}
+
+OpenPipeRun runOnOpenPipe(const std::string& program, const std::string& input,
+                          const std::vector<std::string>& args, int guardSeconds) {
+  TempFile out, err;
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe for " + program);
+  std::string path = programPath(program);
+  std::vector<char*> argv{path.data()};
+  std::vector<std::string> argsCopy = args;
+  for (std::string& arg : argsCopy) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("cannot start " + path);
+  if (pid == 0) {
+    if (dup2(pipeEnds[0], STDIN_FILENO) < 0 || dup2(out.fd, STDOUT_FILENO) < 0 ||
+        dup2(err.fd, STDERR_FILENO) < 0 || close(pipeEnds[1]) != 0)
+      _exit(127);
+    execve(path.c_str(), argv.data(), environ);
+    _exit(127);
+  }
+  close(pipeEnds[0]);
+  // The input fits in the pipe's buffer, so the write never waits for the reader; a reader that
+  // is gone already makes it fail, which the run's status then shows.
+  const sighandler_t previous = signal(SIGPIPE, SIG_IGN);
+  [[maybe_unused]] ssize_t written = write(pipeEnds[1], input.data(), input.size());
+  signal(SIGPIPE, previous);
+  OpenPipeRun result;
+  int wstatus = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(guardSeconds);
+  while (!result.endedWithInputOpen && std::chrono::steady_clock::now() < deadline) {
+    const pid_t ended = waitpid(pid, &wstatus, WNOHANG);
+    if (ended < 0 && errno != EINTR) throw std::runtime_error("lost track of " + path);
+    result.endedWithInputOpen = ended == pid;
+    if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  close(pipeEnds[1]);
+  if (!result.endedWithInputOpen) {
+    while (waitpid(pid, &wstatus, 0) < 0) {
+      if (errno != EINTR) throw std::runtime_error("lost track of " + path);
+    }
+  }
+  result.run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  result.run.out = readFile(out.path);
+  result.run.err = readFile(err.path);
+  return result;
 }
 
 std::string shellLine(const std::string& program, const std::string& input,

@@ -37,6 +37,16 @@ inline bool memoryLimitsApply() {
 RunResult runPath(const std::string& path, const std::string& input,
                   const std::vector<std::string>& args = {});
 
+// The program run with `input` written into a pipe whose write end stays open until the program
+// ends or `guardSeconds` pass (a guard against hanging forever, not a measure of speed); then the
+// pipe is closed. `endedWithInputOpen` says whether the program ended before that.
+struct OpenPipeRun {
+  RunResult run;
+  bool endedWithInputOpen = false;
+};
+OpenPipeRun runOnOpenPipe(const std::string& program, const std::string& input,
+                          const std::vector<std::string>& args, int guardSeconds);
+
 // The same run as a shell line, for failure messages that can be pasted into a terminal.
 std::string shellLine(const std::string& program, const std::string& input,
                       const std::vector<std::string>& args = {});

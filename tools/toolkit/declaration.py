@@ -18,7 +18,9 @@ above it):
                                               options and to the generator's
   group NAME for=verify|package SETTING=...   a test group; files=N input files, tests=N tests in
                                               each; reference=SOLVER overrides; cases=FOLDER: the
-                                              hand-made inputs of <problem>/cases/FOLDER/ instead
+                                              hand-made inputs of <problem>/cases/FOLDER/ instead;
+                                              beyond=statement (verify only): beyond the
+                                              statement's limits on purpose
   solver NAME VERDICT | ROLE                  the verdict on the whole package, the role in words
   submission FILE VERDICT [stopped-by=CASE,...]  a submission of the package alone (a plausible
                                               wrong or slow solution, another language): its file
@@ -94,6 +96,7 @@ class Group:
     tests: int = 1   # tests inside one input
     written: str = ""  # its settings as the declaration writes them
     cases: str = ""    # the folder of hand-made inputs in <problem>/cases/, instead of drawn ones
+    beyond: bool = False  # beyond the statement's limits on purpose (verify groups only)
 
     def span(self, key):
         return span(self.settings[key])
@@ -240,6 +243,9 @@ class Reader:
         reference = settings.pop("reference", self.problem.reference)
         files, tests = int(settings.pop("files", 1)), int(settings.pop("tests", 1))
         cases = settings.pop("cases", "")
+        beyond = settings.pop("beyond", "") == "statement"
+        if beyond and use != "verify":
+            self.fail(f"group {rest[0]}: a package keeps to its statement's limits")
         if cases:
             files = len(case_inputs(self.problem.name, cases))
             if not files:
@@ -249,7 +255,7 @@ class Reader:
             self.fail(f"group {rest[0]}: no setting line declares {', '.join(unknown)}")
         written = " ".join(word for word in rest[1:] if not word.startswith("for="))
         self.problem.groups.append(Group(rest[0], use, settings, reference, "", files, tests,
-                                         written, cases))
+                                         written, cases, beyond))
 
     def read(self):
         with open(self.path, encoding="utf-8") as file:
@@ -301,7 +307,8 @@ def validator_options(problem, group):
             options.append(f"--{problem.tests_value}={group.tests}")
         elif key in group.settings:
             options += [f"--{value}={group.settings[key]}" for value in problem.settings[key].values]
-    return options + kind_words(problem, group, "validate")
+    beyond = ["--beyond-statement"] if group.beyond else []
+    return options + kind_words(problem, group, "validate") + beyond
 
 
 def kind_words(problem, group, use):

@@ -28,6 +28,13 @@ GENERATED = {
               (["--C=40", "--n=60", "--band=40"], 5)],
     "squares": [(["--sides=0..1000000", "--T=200"], 3), (["--sides=0..20", "--T=200"], 2)],
 }
+def run(command, stdin_text="", stdin_path=None):
+    if stdin_path:
+        with open(stdin_path, encoding="utf-8") as stdin:
+            return subprocess.run(command, stdin=stdin, capture_output=True, text=True)
+    return subprocess.run(command, input=stdin_text, capture_output=True, text=True)
+
+
 def cases(problem):
     """group/name -> input path, every case of the problem."""
     folder = os.path.join(ROOT, problem, "cases")

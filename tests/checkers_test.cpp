@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/problems.h"
 #include "support/run_program.h"
 
 namespace {
@@ -218,7 +219,7 @@ struct Sample {
 
 std::vector<Sample> samples() {
   std::vector<Sample> result;
-  for (const std::string problem : {"eqfix", "rings", "tally", "squares"}) {
+  for (const std::string& problem : problems()) {
     std::string folder = std::string(TEST_DATA_DIR) + "/../../" + problem + "/";
     std::string expected = readFile(folder + "sample.ans");
     std::string trimmed = expected.substr(0, expected.find_last_not_of(" \n") + 1);
@@ -629,7 +630,7 @@ TEST(Checkers, FilesThatCannotBeReadPipesAndTheHelp) {
               {"-c", "printf '8 0' | \"$0\" \"$1\" \"$2\" /dev/stdin", checker, input, expected});
   EXPECT_EQ(piped.out, "ok: 2 tokens\n");
   EXPECT_EQ(piped.status, 0);
-  for (const std::string name : {"eqfix-check", "rings-check", "tally-check", "squares-check"}) {
+  for (const std::string& name : programsOfEveryProblem("check")) {
     RunResult run = runProgram(name, "", {"--help"});
     EXPECT_EQ(run.status, 0) << name;
     for (const std::string status :

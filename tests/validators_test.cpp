@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/problems.h"
 #include "support/run_program.h"
 
 namespace {
@@ -469,8 +470,7 @@ TEST(Validators, RefuseBadCommandLinesWithStatusTwo) {
 TEST(Validators, StopAtTheFirstInvalidByteAndNeverAbort) {
   std::string shownZeros;  // as many escaped NUL bytes as a message shows
   for (int i = 0; i < 15; ++i) shownZeros += "\\x00";
-  for (const std::string program :
-       {"eqfix-validate", "rings-validate", "tally-validate", "squares-validate"}) {
+  for (const std::string& program : programsOfEveryProblem("validate")) {
     const std::string path = std::string(PROGRAM_DIR) + "/" + program;
     RunResult zeros =
         runPath("/usr/bin/timeout", "", {"10", "/bin/sh", "-c", "exec \"$0\" < /dev/zero", path});

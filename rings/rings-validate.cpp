@@ -1,23 +1,27 @@
 // rings-validate: checks one rings input strictly; with --generated, a generated test's rules too
 //
-// Answers: rings-validate [--generated] [--beyond-statement] [--NAME=LO..HI]... < INPUT; nothing
-//   and status 0 when the input is valid, else one line "line L, token T: what is wrong" on
-//   standard error and status 1; status 2 on a bad command line, 3 on an input that cannot be
-//   read (validator.h, --help).
+// Answers: rings-validate [--generated] [--every-ring] [--beyond-statement] [--NAME=LO..HI]...
+//   < INPUT; nothing and status 0 when the input is valid, else one line "line L, token T: what
+//   is wrong" on standard error and status 1; status 2 on a bad command line, 3 on an input that
+//   cannot be read (validator.h, --help).
 // Method: layout line 1 "n C", n lines "x1 y1 x2 y2", one passage each, last line "sx sy tx ty";
 //   rules n >= 0, C >= 0, every coordinate at most 10^9 in magnitude (the solvers' differences
 //   fit in 32 bits), all signed 32-bit; each passage joins a point of ring k to a point of ring
 //   k - 1 with 1 <= k <= C; at least one of S and T lies inside the structure; the statement's
 //   limits (kStatementLimits) unless --beyond-statement lifts them. With --generated also: the
 //   other point lies outside, with both coordinates' magnitudes in C + 1 ... 10^9, as
-//   rings-testmaker writes it.
-// Cost: one pass, constant memory.
+//   rings-testmaker writes it. With --every-ring also: every ring 0 ... C holds a passage end
+//   point and both S and T lie inside, so that the all-pairs solvers find every corner a route
+//   turns at and no chord across a ring (a subtask's constraint).
+// Cost: one pass; constant memory, but the set of the passages' rings with --every-ring.
 // Right on: every input.
 // Wrong or stops on: stops at the first fault; the passages' geometry beyond their rings
 //   (crossings, which the statement allows) is not checked.
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <tuple>
+#include <utility>
 
 #include "validator.h"
 
@@ -32,13 +36,14 @@ const std::vector<common::validator::Limit> kStatementLimits = {{"n", {0, 10000}
 
 const common::validator::Format kFormat = {
     {"n", "C"},
-    {"generated"},
+    {"generated", "every-ring"},
     "Rules: line 1 \"n C\", n passage lines \"x1 y1 x2 y2\", last line \"sx sy tx ty\"; n >= 0,\n"
     "C >= 0, every coordinate within -10^9..10^9; each passage joins ring k to ring k - 1 with\n"
     "1 <= k <= C; at least one of S and T inside the structure (both coordinates within\n"
     "-C..C).\n"
     "--generated: exactly one of S and T inside, the other outside with both coordinates'\n"
-    "magnitudes in C+1..10^9, as rings-testmaker writes them.\n",
+    "magnitudes in C+1..10^9, as rings-testmaker writes them.\n"
+    "--every-ring: every ring 0..C holds a passage end point; S and T both inside.\n",
     kStatementLimits};
 
 struct Point {
@@ -101,13 +106,32 @@ void checkEnds(Reader& in, Point s, Point t, int64_t radius) {
                   "); at least one must lie inside");
 }
 
+// A subtask's rule: the passages' end points (their rings gathered, at most 2n of them, each
+// within 0..C) cover every ring, and neither S nor T lies outside.
+void checkEveryRing(Reader& in, const std::set<int64_t>& rings, Point s, Point t, int64_t radius) {
+  for (auto [point, token] : {std::pair{s, 1}, std::pair{t, 3}})
+    if (placeOf(point, radius) != Place::Inside)
+      in.reject(in.line(), token,
+                pointText(point) + " lies outside the structure (C = " + std::to_string(radius) +
+                    "; --every-ring)");
+  if (static_cast<int64_t>(rings.size()) <= radius) {
+    int64_t missing = 0;
+    while (rings.count(missing) > 0) ++missing;
+    in.reject(in.line(), 1,
+              "no passage end point lies on ring " + std::to_string(missing) + " (--every-ring)");
+  }
+}
+
 void validate(Reader& in) {
   int64_t passages = in.readInt32("n", 0, common::validator::kInt32Max);
   int64_t radius = in.readInt32("C", 0, common::validator::kInt32Max);
   in.endLine();
+  const bool everyRing = in.hasFlag("every-ring");
+  std::set<int64_t> rings;
   for (int64_t i = 0; i < passages; ++i) {
     Point a = readPoint(in, "x1", "y1"), b = readPoint(in, "x2", "y2");
     checkPassage(in, a, b, radius);
+    if (everyRing) rings.insert({ringOf(a), ringOf(b)});
     in.endLine();
   }
   Point s = readPoint(in, "sx", "sy"), t = readPoint(in, "tx", "ty");
@@ -115,6 +139,7 @@ void validate(Reader& in) {
     checkGeneratedEnds(in, s, t, radius);
   else
     checkEnds(in, s, t, radius);
+  if (everyRing) checkEveryRing(in, rings, s, t, radius);
   in.endLine();
 }
 

@@ -277,6 +277,69 @@ void expectValidations(const std::vector<ValidateCase>& cases) {
 
 TEST(Validators, AcceptValidInputsAndNameTheFirstFault) { expectValidations(kCases); }
 
+// The flags of the subtasks: each constraint at its edge, alone and beside the others.
+TEST(Validators, CheckEachSubtasksConstraintWithItsFlag) {
+  expectValidations({
+      {"squares-validate", {"--n-le-m"}, "3\n2 3\n4 4\n0 0\n", ""},
+      {"squares-validate",
+       {"--n-le-m"},
+       "2\n2 3\n4 3\n",
+       "line 3, token 2: n = 4, m = 3: n > m (--n-le-m)"},
+      {"squares-validate", {"--n-eq-m"}, "2\n0 0\n1000000 1000000\n", ""},
+      {"squares-validate",
+       {"--n-eq-m"},
+       "1\n2 3\n",
+       "line 2, token 2: n = 2, m = 3: n != m (--n-eq-m)"},
+      {"squares-validate",
+       {"--n-le-m", "--n-eq-m"},
+       "1\n3 2\n",
+       "line 2, token 2: n = 3, m = 2: n > m (--n-le-m)"},
+      {"squares-validate", {"--n-eq-m"}, "0\n", ""},
+
+      {"tally-validate", {"--unit-steps"}, "3 5\n0 1 1 2 3\n", ""},
+      {"tally-validate", {"--unit-steps"}, "0 0\n\n", ""},
+      {"tally-validate",
+       {"--unit-steps"},
+       "2 1\n2\n",
+       "line 2, token 1: c = 2 exceeds the count before it, 0, by more than 1 (--unit-steps)"},
+      {"tally-validate",
+       {"--unit-steps"},
+       "3 3\n1 1 3\n",
+       "line 2, token 3: c = 3 exceeds the count before it, 1, by more than 1 (--unit-steps)"},
+      {"tally-validate",
+       {"--unit-steps"},
+       "1 2\n1 0\n",
+       "line 2, token 2: c = 0 is below the count before it, 1: counts never decrease"},
+
+      // Rings 0, 1 and 2 each hold an end point: through the centre, then out to ring 2.
+      {"rings-validate", {"--every-ring"}, "2 2\n0 0 1 0\n1 1 2 2\n-1 0 2 -2\n", ""},
+      {"rings-validate",
+       {"--every-ring"},
+       "0 0\n0 0 0 0\n",
+       "line 2, token 1: no passage end point lies on ring 0 (--every-ring)"},
+      {"rings-validate",
+       {"--every-ring"},
+       "1 2\n1 0 2 0\n1 1 2 2\n",
+       "line 3, token 1: no passage end point lies on ring 0 (--every-ring)"},
+      {"rings-validate",
+       {"--every-ring"},
+       "1 2\n0 0 1 0\n1 1 1 -1\n",
+       "line 3, token 1: no passage end point lies on ring 2 (--every-ring)"},
+      {"rings-validate",
+       {"--every-ring"},
+       "2 2\n0 0 1 0\n1 1 2 2\n-1 0 3 3\n",
+       "line 4, token 3: (3, 3) lies outside the structure (C = 2; --every-ring)"},
+      {"rings-validate",
+       {"--every-ring"},
+       "2 2\n0 0 1 0\n1 1 2 2\n5 0 0 0\n",
+       "line 4, token 1: (5, 0) lies outside the structure (C = 2; --every-ring)"},
+      {"rings-validate",
+       {"--every-ring", "--generated"},
+       "2 2\n0 0 1 0\n1 1 2 2\n0 0 3 3\n",
+       "line 4, token 3: (3, 3) lies outside the structure (C = 2; --every-ring)"},
+  });
+}
+
 // `count` copies of `line`.
 std::string lines(int64_t count, const std::string& line) {
   std::string text;

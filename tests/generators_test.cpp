@@ -181,6 +181,13 @@ std::string tallyText(uint64_t seed, generators::Span counts, generators::Span s
   return tally_gen::inputOf(tally_gen::randomCounts(random, counts, steps));
 }
 
+std::string tallyEndingText(uint64_t seed, generators::Span counts, generators::Span steps,
+                            int64_t last) {
+  generators::Random random(seed);
+  return tally_gen::inputOf(
+      tally_gen::endingAt(tally_gen::randomCounts(random, counts, steps), last));
+}
+
 TEST(Generators, TallyGenWritesRandomCountsWhichAreValid) {
   expectWritesValid({
       {"tally-gen", {"--seed=1"}, tallyText(1, {1, 60}, {0, 1}), {"--n=1..60"}},
@@ -190,6 +197,16 @@ TEST(Generators, TallyGenWritesRandomCountsWhichAreValid) {
        {"--n=100", "--c=0..400"}},
       {"tally-gen", {"--seed=3", "--n=5", "--steps=1"}, "5 5\n1 2 3 4 5\n", {"--n=5"}},
       {"tally-gen", {"--seed=4", "--n=0"}, "0 0\n\n", {"--n=0"}},
+      {"tally-gen",
+       {"--seed=5", "--n=100", "--steps=0..9", "--last=1000"},
+       tallyEndingText(5, {100, 100}, {0, 9}, 1000),
+       {"--n=100", "--m=1000", "--c=0..1000"}},
+      {"tally-gen",
+       {"--seed=6", "--n=1000", "--steps=0..100000", "--last=1000000"},
+       tallyEndingText(6, {1000, 1000}, {0, 100000}, 1000000),
+       {"--n=1000", "--m=1000000"}},
+      {"tally-gen", {"--seed=7", "--n=4", "--steps=0", "--last=7"}, "7 4\n0 0 0 7\n", {"--n=4"}},
+      {"tally-gen", {"--seed=8", "--n=3", "--steps=2", "--last=0"}, "0 3\n0 0 0\n", {"--n=3"}},
   });
 }
 
@@ -205,6 +222,10 @@ TEST(Generators, SeedsGiveRecordedBytes) {
        "3\n793 11\n502 114\n861 559\n",
        {}},
       {"tally-gen", {"--seed=1", "--n=6", "--steps=0..9"}, "29 6\n2 2 8 12 21 29\n", {}},
+      {"tally-gen",
+       {"--seed=1", "--n=5", "--steps=0..9", "--last=100"},
+       "100 5\n9 9 38 57 100\n",
+       {}},
       {"rings-gen",
        {"--seed=1", "--C=3", "--n=3"},
        "3 3\n0 0 1 -1\n-2 -2 3 -2\n1 -1 0 0\n0 0 -3 3\n",
@@ -239,6 +260,9 @@ TEST(Generators, RefuseABadCommandLine) {
       {"tally-gen", {"--seed=1", "--steps=-1..1"}},
       {"tally-gen", {"--seed=1", "--n=100000000", "--steps=100"}},
       {"tally-gen", {"--seed=-1"}},
+      {"tally-gen", {"--seed=1", "--n=0..3", "--last=5"}},
+      {"tally-gen", {"--seed=1", "--last=1..2"}},
+      {"tally-gen", {"--seed=1", "--last=-1"}},
   };
   for (const auto& [tool, args] : cases) {
     const RunResult run = generate(tool, args);
@@ -256,7 +280,7 @@ TEST(Generators, HelpNamesEveryOption) {
       {"eqfix-gen", {"--seed", "--T", "--n", "--k", "--p", "--t", "--kind"}},
       {"rings-gen", {"--seed", "--C", "--n", "--whole-lengths", "--ladder", "--facing", "--band"}},
       {"squares-gen", {"--seed", "--T", "--sides", "--order"}},
-      {"tally-gen", {"--seed", "--n", "--steps"}},
+      {"tally-gen", {"--seed", "--n", "--steps", "--last"}},
   };
   for (const auto& [tool, names] : options) {
     const RunResult run = generate(tool, {"--help"});

@@ -5,10 +5,10 @@
 Every case is valid within the official limits. Every wrong solution compiles alone, as a judge
 compiles it (no project header), as C++17 without a warning, and passes the sample, so that only
 the test data can stop it. Its submission line says its verdict and the cases that stop it: a
-wrong answer fails each of those cases, judged by the problem's checker against the reference's
-answer; a time-limit one is right on every case (its slowness shows only on the large generated
-tests, which no test here times). An accepted Python solution is right on every case and on
-seeded generated tests. Usage: wrong_solutions_test.py BUILD_FOLDER"""
+wrong answer or a run-time error fails each of those cases, judged by the problem's checker
+against the reference's answer; a time-limit one is right on every case (its slowness shows only
+on the large generated tests, which no test here times). An accepted Python solution is right on
+every case and on seeded generated tests. Usage: wrong_solutions_test.py BUILD_FOLDER"""
 
 import glob
 import os
@@ -27,6 +27,9 @@ GENERATED = {
     "rings": [([], 20), (["--C=1000000", "--n=50..100", "--band=20..50"], 5),
               (["--C=40", "--n=60", "--band=40"], 5)],
     "squares": [(["--sides=0..1000000", "--T=200"], 3), (["--sides=0..20", "--T=200"], 2)],
+    "tally": [([], 20), (["--n=0..3", "--steps=0..2"], 5),
+              (["--n=100000", "--steps=0..19", "--last=1000000"], 2),
+              (["--n=2..50", "--steps=0..100000", "--last=1000000"], 2)],
 }
 def run(command, stdin_text="", stdin_path=None):
     if stdin_path:
@@ -94,7 +97,7 @@ def check_wrong_solution(judge, executable, file, verdict, stoppers, faults):
     sample = os.path.join(ROOT, judge.problem, "sample.in")
     if not judge.accepts([executable], sample)[0]:
         faults.append(f"{judge.problem}/wrong/{file} fails the sample: the data would not show it")
-    if verdict == "WA":
+    if verdict in ("WA", "RTE"):
         if not stoppers:
             faults.append(f"{judge.problem}/wrong/{file}: its declaration names no case that stops "
                           f"it")

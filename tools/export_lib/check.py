@@ -25,6 +25,7 @@ from toolkit.programs import execute
 
 from .judge import CompileError, compile_all
 from .package import expected_files
+from .scoring import scoring_expected_files
 
 FILE_NAME = re.compile(r"^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$")
 PROBLEM_NAME = re.compile(r"^[a-z0-9]+$")
@@ -165,10 +166,18 @@ def check_layout(folder, report):
             if not os.path.isfile(os.path.join(folder, "problem_statement", figure)):
                 report.fault(f"the statement's figure problem_statement/{figure} is missing")
     data = os.path.join(folder, "data")
-    if sorted(os.listdir(data)) != ["sample", "secret"]:
-        report.fault(f"data/ holds {sorted(os.listdir(data))}, not just sample and secret")
+    # A scoring package grades the whole data by a testdata.yaml at the top.
+    top = ["sample", "secret"] + (["testdata.yaml"] if is_scoring(folder) else [])
+    if sorted(os.listdir(data)) != top:
+        report.fault(f"data/ holds {sorted(os.listdir(data))}, not just {' and '.join(top)}")
     inputs = {}
+    for path in glob.glob(os.path.join(data, "**", "*"), recursive=True):
+        if os.path.islink(path) and (os.path.isabs(os.readlink(path)) or not os.path.realpath(
+                path).startswith(os.path.realpath(folder) + os.sep)):
+            report.fault(f"{path}: a link must be relative and stay inside the package")
     for path in glob.glob(os.path.join(data, "**", "*.in"), recursive=True):
+        if os.path.islink(path):  # the same test met in one more group, as the format allows
+            continue
         with open(path, "rb") as file:
             content = file.read()
         if content in inputs:
@@ -342,6 +351,11 @@ def time_limit(slowest_accepted):
     return max(1, math.ceil(slowest_accepted * MULTIPLIER))
 
 
+def is_scoring(folder):
+    path = os.path.join(folder, "problem.yaml")
+    return os.path.isfile(path) and simple_yaml(path).get("type") == "scoring"
+
+
 def check_whole(folder, problem, report):
     """Faults for every file that the problem's declaration says its package holds and that is
     missing (a partial package is never judged as if it were whole); whether it is whole."""
@@ -349,7 +363,8 @@ def check_whole(folder, problem, report):
         report.fault(f"{problem} is not a problem of this repository: no declaration to check "
                      f"the package against")
         return False
-    missing = [path for path in expected_files(declaration.read(problem))
+    listed = scoring_expected_files if is_scoring(folder) else expected_files
+    missing = [path for path in listed(declaration.read(problem))
                if not os.path.isfile(os.path.join(folder, path))]
     for path in missing:
         report.fault(f"{path} is missing")
@@ -367,9 +382,11 @@ def check_problem(folder, build, cache, jobs, report):
     tests = read_tests(folder)
     validator = glob.glob(os.path.join(folder, "input_validators", "*"))
     checker = glob.glob(os.path.join(folder, "output_validators", "*"))
+    scoring = is_scoring(folder)
+    folders = set(VERDICT_OF_FOLDER) | ({declaration.PARTIAL_FOLDER} if scoring else set())
     submissions = {path: os.path.basename(os.path.dirname(path))
                    for path in sorted(glob.glob(os.path.join(folder, "submissions", "*", "*")))
-                   if os.path.basename(os.path.dirname(path)) in VERDICT_OF_FOLDER}
+                   if os.path.basename(os.path.dirname(path)) in folders}
     compiled = compile_all(validator + checker + list(submissions), cache, jobs)
     for entry, result in compiled.items():
         if isinstance(result, CompileError):
@@ -385,8 +402,21 @@ def check_problem(folder, build, cache, jobs, report):
         runs = check_checker(compiled[checker[0]], twin["check"], tests, scratch, report)
         print(f"  checker: {len(tests)} answers accepted, {runs} junk answers rejected, as the "
               f"project's checker says", flush=True)
-        judge_all(compiled, checker[0], twin["check"], submissions, tests, (memory, output),
-                  scratch, report)
+        if scoring:
+            score_problem(declaration.read(problem), compiled, validator[0], checker[0],
+                          twin["check"], submissions, tests, (memory, output), scratch, report)
+        else:
+            judge_all(compiled, checker[0], twin["check"], submissions, tests, (memory, output),
+                      scratch, report)
+
+
+def score_problem(declared, compiled, validator, checker, twin, submissions, tests, sizes,
+                  scratch, report):
+    # score_check builds on this module's judging, so it is imported only when it is needed.
+    from .score_check import check_membership, score_all, subtask_tests
+    held = subtask_tests(tests, declared.subtasks)
+    check_membership(compiled[validator], held, declared.subtasks, scratch, report)
+    score_all(compiled, checker, twin, submissions, held, sizes, scratch, report, declared)
 
 
 def judge_all(compiled, checker, twin, submissions, tests, sizes, scratch, report):

@@ -91,7 +91,13 @@ def source(problem, program):
     return os.path.join(ROOT, problem, program + ".cpp")
 
 
-def write_programs(folder, declared):
+def by_verdict(_name, verdict):
+    """A pass-fail package keeps each submission, as it is, in the folder of its verdict."""
+    return VERDICT_FOLDERS[verdict], ""
+
+
+def write_programs(folder, declared, place=by_verdict):
+    """place(name, verdict): the submission's folder and a text put before its source."""
     problem = declared.name
     for role, program in (("input_validators", "validate"), ("output_validators", "check")):
         name = f"{problem}-{program}"
@@ -99,14 +105,14 @@ def write_programs(folder, declared):
         write(os.path.join(folder, role, f"{problem}_{kind}", name + ".cpp"),
               amalgamation(source(problem, name), name, protocol=True))
     for solver in declared.solvers.values():
-        write(os.path.join(folder, "submissions", VERDICT_FOLDERS[solver.verdict],
-                           solver.name + ".cpp"),
-              amalgamation(source(problem, solver.name), solver.name, protocol=False))
+        where, head = place(solver.name, solver.verdict)
+        write(os.path.join(folder, "submissions", where, solver.name + ".cpp"),
+              head + amalgamation(source(problem, solver.name), solver.name, protocol=False))
     for submission in declared.submissions:  # self-contained already: copied as they are
-        target = os.path.join(folder, "submissions", VERDICT_FOLDERS[submission.verdict],
-                              submission.name)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        shutil.copyfile(os.path.join(ROOT, problem, submission.path), target)
+        where, head = place(submission.name, submission.verdict)
+        with open(os.path.join(ROOT, problem, submission.path), encoding="utf-8",
+                  newline="") as file:
+            write(os.path.join(folder, "submissions", where, submission.name), head + file.read())
 
 
 def readme(declared, tests):

@@ -34,6 +34,13 @@ above it):
   figure FILE PROGRAM                         a figure of the statement, drawn from the sample by
                                               a program of the problem's folder
   note TEXT                                   a line of a paragraph for the package's README
+  subtask NAME points=N [OPTION...] | WORDS   a subtask of the scoring package, its group folder
+                                              NAME: its points (all of them summing to 100), the
+                                              validator's options its tests keep to beyond the
+                                              statement's limits, its constraint in the
+                                              statement's words (LaTeX)
+  score PROGRAM [SUBTASK...]                  the subtasks a solver or submission that a judge
+                                              does not accept earns; none: no points
 """
 
 import os
@@ -50,6 +57,9 @@ VERDICTS = ["AC", "WA", "TLE", "RTE", "JE"]
 # Where a judge's package keeps a submission of each verdict.
 VERDICT_FOLDERS = {"AC": "accepted", "WA": "wrong_answer", "TLE": "time_limit_exceeded",
                    "RTE": "run_time_error"}
+# Where a scoring package keeps a submission that earns some points but not all.
+PARTIAL_FOLDER = "partially_accepted"
+FULL_SCORE = 100
 USES = ("verify", "package")
 
 
@@ -134,6 +144,14 @@ class Submission:
 
 
 @dataclass
+class Subtask:
+    name: str       # its group folder in data/secret/
+    points: int
+    flags: list     # the validator's options its tests keep to, beyond the statement's limits
+    words: str      # the constraint as the statement says it
+
+
+@dataclass
 class Problem:
     name: str
     title: str = ""
@@ -154,6 +172,32 @@ class Problem:
     growth: dict = field(default_factory=dict)      # program -> {dimension: growth}
     figures: dict = field(default_factory=dict)     # file -> the program that draws it
     note: str = ""
+    subtasks: list = field(default_factory=list)
+    scores: dict = field(default_factory=dict)      # program -> the subtasks it earns
+
+    def programs(self):
+        """Every solver and submission of the package: name -> verdict on the whole data."""
+        named = {solver.name: solver.verdict for solver in self.solvers.values()}
+        named.update((submission.name, submission.verdict) for submission in self.submissions)
+        return named
+
+    def earned(self, program):
+        """The subtasks a program earns: all of them when a judge accepts it."""
+        if self.programs()[program] == "AC":
+            return [subtask.name for subtask in self.subtasks]
+        return self.scores[program]
+
+    def predicted(self, program):
+        earned = self.earned(program)
+        return sum(subtask.points for subtask in self.subtasks if subtask.name in earned)
+
+    def scoring_folder(self, program):
+        """Where the scoring package keeps a program: by its points, or by its verdict when it
+        earns none."""
+        points = self.predicted(program)
+        if points == FULL_SCORE:
+            return VERDICT_FOLDERS["AC"]
+        return PARTIAL_FOLDER if points else VERDICT_FOLDERS[self.programs()[program]]
 
     def groups_for(self, use):
         return [group for group in self.groups if group.use == use]
@@ -232,6 +276,12 @@ class Reader:
             problem.figures[rest[0]] = rest[1]
         elif keyword == "note":
             problem.note = f"{problem.note} {' '.join(rest)}".strip()
+        elif keyword == "subtask":
+            self.subtask(rest, text.split("|", 1)[1].strip() if "|" in text else "")
+        elif keyword == "score":
+            if rest[0] in problem.scores:
+                self.fail(f"score {rest[0]} given twice")
+            problem.scores[rest[0]] = rest[1:]
         else:
             self.fail(f"unknown keyword {keyword}")
 
@@ -257,6 +307,15 @@ class Reader:
         self.problem.groups.append(Group(rest[0], use, settings, reference, "", files, tests,
                                          written, cases, beyond))
 
+    def subtask(self, rest, words):
+        options = dict(word.split("=", 1) for word in rest[1:] if not word.startswith("--"))
+        if list(options) != ["points"] or not options["points"].isdigit():
+            self.fail(f"subtask {rest[0]}: give points=N and validator options only")
+        if shell_safe(rest[0]) != rest[0] or not words:
+            self.fail(f"subtask {rest[0]}: a name safe as a folder, and its constraint after |")
+        flags = [word for word in rest[1:] if word.startswith("--")]
+        self.problem.subtasks.append(Subtask(rest[0], int(options["points"]), flags, words))
+
     def read(self):
         with open(self.path, encoding="utf-8") as file:
             for number, text in enumerate(file, 1):
@@ -274,11 +333,38 @@ class Reader:
 
     def check(self):
         verify_groups = len(self.problem.groups_for("verify"))
+        self.where = os.path.relpath(self.path, ROOT)
         for solver in self.problem.solvers.values():
             if len(solver.expect) != verify_groups:
-                self.where = os.path.relpath(self.path, ROOT)
                 self.fail(f"{solver.name} expects {len(solver.expect)} verdicts for "
                           f"{verify_groups} verify groups")
+        if self.problem.subtasks or self.problem.scores:
+            self.check_subtasks()
+
+    def check_subtasks(self):
+        """The subtasks sum to 100 points in the order a judge meets them; every program a judge
+        does not accept has its score, and each of the problem's solvers earns some points but
+        not all (a submission of the package alone may earn none)."""
+        problem = self.problem
+        names = [subtask.name for subtask in problem.subtasks]
+        if sum(subtask.points for subtask in problem.subtasks) != FULL_SCORE:
+            self.fail(f"the subtasks' points sum to "
+                      f"{sum(subtask.points for subtask in problem.subtasks)}, not {FULL_SCORE}")
+        if names != sorted(set(names)):
+            self.fail(f"the subtasks {' '.join(names)} must have distinct names in sorted order")
+        programs = problem.programs()
+        for program, earned in problem.scores.items():
+            if programs.get(program, "AC") == "AC":
+                self.fail(f"score {program}: not a solver or submission that a judge rejects")
+            unknown = [name for name in earned if name not in names]
+            if unknown:
+                self.fail(f"score {program}: no subtask line declares {', '.join(unknown)}")
+            if set(earned) == set(names) or (program in problem.solvers and not earned):
+                self.fail(f"score {program}: a partial solution earns some subtasks, not all")
+        missing = [p for p, verdict in programs.items() if verdict != "AC" and
+                   p not in problem.scores]
+        if missing:
+            self.fail(f"no score line for {', '.join(missing)}")
 
 
 def case_inputs(problem, folder):

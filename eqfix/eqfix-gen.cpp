@@ -1,7 +1,8 @@
 // eqfix-gen: writes one random eqfix input from a seed and ranges
 //
 // Answers: eqfix-gen --seed=S [--T=LO..HI] [--n=LO..HI] [--k=LO..HI] [--p=LO..HI] [--t=LO..HI]
-//   [--kind=digits|product|fail] writes one eqfix input, the same bytes for the same options.
+//   [--kind=digits|product|fail|uncapped|planted] writes one eqfix input, the same bytes for the
+//   same options.
 // Method: the draws of eqfix_gen.h, which the eqfix tests, tools/verify and the benchmarks share.
 // Cost: linear in the digits written.
 // Right on: any ranges it accepts; a test generator, not a solver.
@@ -17,7 +18,7 @@ namespace {
 
 const char kUsage[] =
     "usage: eqfix-gen --seed=S [--T=LO..HI] [--n=LO..HI] [--k=LO..HI] [--p=LO..HI] [--t=LO..HI]\n"
-    "                 [--kind=digits|product|fail]\n"
+    "                 [--kind=digits|product|fail|uncapped|planted]\n"
     "Writes one eqfix input of T tests (default 1) to standard output; the same options write the\n"
     "same bytes with any standard library. Each value is drawn uniformly in its range, a single\n"
     "number fixes it; the defaults are the sums group of eqfix/problem.txt.\n"
@@ -27,6 +28,9 @@ const char kUsage[] =
     "                  rarely match (k = 1, t = 2; p drawn, --n, --k, --t do not apply)\n"
     "  --kind=fail     n alternating 1s and 2s with k = n - 1: no equation for any p >= 2, so a\n"
     "                  search tries its whole space (--k does not apply)\n"
+    "  --kind=uncapped as digits, but k as drawn, even n or more: then the answer is Fail\n"
+    "  --kind=planted  the digits of an equation that holds: k + 1 sides whose digit sums agree\n"
+    "                  modulo p (k at most n - 1), so there is an answer even with many signs\n"
     "Exit 2: bad command line (one line on standard error, nothing written).\n";
 
 constexpr int64_t kInt32Max = 2147483647;
@@ -35,10 +39,12 @@ constexpr int64_t kMostDigits = 100000000;
 
 eqfix_gen::Shape shapeOf(const generators::CommandLine& line) {
   eqfix_gen::Shape shape;
-  const std::string kind = line.word("kind", {"digits", "product", "fail"});
-  shape.kind = kind == "product" ? eqfix_gen::Kind::product
-               : kind == "fail"  ? eqfix_gen::Kind::fail
-                                 : eqfix_gen::Kind::digits;
+  const std::string kind = line.word("kind", {"digits", "product", "fail", "uncapped", "planted"});
+  shape.kind = kind == "product"    ? eqfix_gen::Kind::product
+               : kind == "fail"     ? eqfix_gen::Kind::fail
+               : kind == "uncapped" ? eqfix_gen::Kind::uncapped
+               : kind == "planted"  ? eqfix_gen::Kind::planted
+                                    : eqfix_gen::Kind::digits;
   const bool product = shape.kind == eqfix_gen::Kind::product;
   for (const char* name : {"n", "k", "t"})
     if (product && line.has(name))

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -96,13 +97,21 @@ std::string eqfixText(uint64_t seed, generators::Span tests, const eqfix_gen::Sh
 }
 
 TEST(Generators, EqfixGenWritesRandomRecordsWhichAreValid) {
-  eqfix_gen::Shape products, product, fail;
+  eqfix_gen::Shape products, product, fail, uncapped, planted;
   products.t = {2, 2};
   product.kind = eqfix_gen::Kind::product;
   product.p = {97, 97};
   fail.kind = eqfix_gen::Kind::fail;
   fail.n = {30, 40};
   fail.p = {2, 60};
+  uncapped.kind = eqfix_gen::Kind::uncapped;
+  uncapped.n = {40, 49};
+  uncapped.k = {49, 50};
+  planted.kind = eqfix_gen::Kind::planted;
+  planted.n = {40, 50};
+  planted.k = {30, 45};
+  planted.p = {2, 500};
+  planted.t = {1, 2};
   eqfix_gen::Shape large = products;
   large.n = {40, 40};
   large.k = {3, 3};
@@ -128,7 +137,32 @@ TEST(Generators, EqfixGenWritesRandomRecordsWhichAreValid) {
        {"--seed=5", "--T=4", "--n=40", "--k=3", "--p=500", "--t=2"},
        eqfixText(5, {4, 4}, large),
        {"--T=4", "--n=40", "--k=3", "--p=500", "--t=2"}},
+      // k stays as drawn, at least n here: more signs than gaps.
+      {"eqfix-gen",
+       {"--seed=6", "--T=3", "--kind=uncapped", "--n=40..49", "--k=49..50"},
+       eqfixText(6, {3, 3}, uncapped),
+       {"--T=3", "--n=40..49", "--k=49..50"}},
+      {"eqfix-gen",
+       {"--seed=7", "--T=3", "--kind=planted", "--n=40..50", "--k=30..45", "--p=2..500",
+        "--t=1..2"},
+       eqfixText(7, {3, 3}, planted),
+       {"--T=3", "--n=40..50", "--k=30..45", "--p=2..500"}},
   });
+}
+
+// Each planted side sums to its value modulo p, the fallback of zeros included (large p, long
+// sides), so that "+" in its every gap gives the value.
+TEST(Generators, EqfixPlantedSidesSumToTheirValue) {
+  generators::Random random(7);
+  const std::vector<std::tuple<int64_t, int64_t, int64_t>> sides = {
+      {1, 0, 1}, {1, 1, 2}, {1, 9, 500}, {5, 3, 7}, {12, 9, 500}, {40, 0, 499}, {50, 8, 10}};
+  for (const auto& [length, value, p] : sides) {
+    const std::string side = eqfix_gen::plantedSide(random, length, value, p);
+    int64_t sum = 0;
+    for (char digit : side) sum += digit - '0';
+    EXPECT_EQ(side.size(), size_t(length)) << side;
+    EXPECT_EQ(sum % p, value) << side << " modulo " << p;
+  }
 }
 
 std::string squaresText(uint64_t seed, int64_t count, generators::Span sides,

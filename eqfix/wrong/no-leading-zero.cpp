@@ -59,7 +59,7 @@ void fillTables() {
             term.set(size_t(u * number[size_t(m)][size_t(r)] % p));
       Residues& side = sides[size_t(l)][size_t(r)];
       side = term;
-      for (int m = l + 1; m <= r; ++m)
+      for (int m = l + 1; m <= r && side != below; ++m)  // a full set takes no more splits
         for (int u = 0; u < p; ++u)
           if (sides[size_t(l)][size_t(m - 1)][size_t(u)])
             side |= addModulo(terms[size_t(m)][size_t(r)], u);

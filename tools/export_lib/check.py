@@ -17,7 +17,7 @@ import random
 import re
 import subprocess
 import tempfile
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 from toolkit import declaration
 from toolkit.declaration import VERDICT_FOLDERS
@@ -307,29 +307,42 @@ class TestRun:
     result: str      # what the run gets without a time limit: AC, WA, RTE, JE, OLE
 
 
-def judge_submission(name, executable, checker, twin, tests, limits, scratch, report):
-    """Runs on the tests in order until the first that fails at the longest limit judged.
-    limits: (cap, longest, memory bytes, output bytes): a run is stopped at cap CPU seconds and
-    fails past longest."""
-    cap, longest, memory, output = limits
+def run_test(name, executable, checker, twin, test, limits, scratch, report):
+    """One run of a submission on one test: its CPU time, peak memory and result without a time
+    limit. limits: (cap, longest, memory bytes, output bytes): a run is stopped at cap CPU
+    seconds."""
+    cap, _, memory, output = limits
     out = os.path.join(scratch, "submission.out")
+    run = execute([executable], test.input, out, cap, memory)
+    if run.wall_stopped:
+        report.fault(f"{name} was stopped on wall time after "
+                     f"{run.seconds:.2f} s of CPU on {test.name}: the machine is too busy "
+                     f"to time it")
+    if run.cpu_stopped or run.wall_stopped:
+        result = "TLE"
+    elif run.status != 0:
+        result = "RTE"
+    elif os.path.getsize(out) > output:
+        result = "OLE"
+    else:
+        result = judged(checker, twin, test, out, scratch, report)
+    return TestRun(test.name, run.seconds, run.peak_kib, result)
+
+
+def judge_submission(name, executable, checker, twin, tests, limits, scratch, report, known=None):
+    """Runs on the tests in order until the first that fails at the longest limit judged (see
+    run_test for limits). known: the runs already made, by the real path of their input, so
+    that a test linked into several groups runs once."""
+    longest = limits[1]
+    known = {} if known is None else known
     runs = []
     for test in tests:
-        run = execute([executable], test.input, out, cap, memory)
-        if run.wall_stopped:
-            report.fault(f"{name} was stopped on wall time after "
-                         f"{run.seconds:.2f} s of CPU on {test.name}: the machine is too busy "
-                         f"to time it")
-        if run.cpu_stopped or run.wall_stopped:
-            result = "TLE"
-        elif run.status != 0:
-            result = "RTE"
-        elif os.path.getsize(out) > output:
-            result = "OLE"
-        else:
-            result = judged(checker, twin, test, out, scratch, report)
-        runs.append(TestRun(test.name, run.seconds, run.peak_kib, result))
-        if result != "AC" or run.seconds > longest:
+        key = os.path.realpath(test.input)
+        if key not in known:
+            known[key] = run_test(name, executable, checker, twin, test, limits, scratch, report)
+        run = replace(known[key], test=test.name)
+        runs.append(run)
+        if run.result != "AC" or run.seconds > longest:
             break
     return runs
 

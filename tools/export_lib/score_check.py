@@ -42,10 +42,11 @@ def check_membership(validator, held, subtasks, scratch, report):
 
 
 def judged_subtasks(path, compiled, checker, twin, held, limits, scratch, report):
-    """subtask name -> the runs of one submission on its tests."""
-    name = os.path.basename(path)
+    """subtask name -> the runs of one submission on its tests; a test held by several subtasks
+    runs once."""
+    name, known = os.path.basename(path), {}
     return {subtask: judge_submission(name, compiled[path], compiled[checker], twin, tests,
-                                      limits, scratch, report)
+                                      limits, scratch, report, known)
             for subtask, tests in held.items()}
 
 
@@ -94,8 +95,8 @@ def judge_score(path, folder, limits, limit, held, declared, report):
     name = os.path.basename(path)
     program = name[:-4] if name[:-4] in declared.solvers else name
     score = points(outcomes, declared)
-    cells = [f"{s.name} {outcomes[s.name].verdict} {s.points if outcomes[s.name].verdict == 'AC' else 0}"
-             for s in declared.subtasks]
+    cells = [f"{s.name} {outcomes[s.name].verdict} "
+             f"{s.points if outcomes[s.name].verdict == 'AC' else 0}" for s in declared.subtasks]
     predicted = declared.predicted(program)
     print(f"  {folder:20} {name:26} {'; '.join(cells)}; total {score}, predicted {predicted}",
           flush=True)
